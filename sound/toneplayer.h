@@ -1,0 +1,41 @@
+#ifndef TONEPLAYER_H
+#define TONEPLAYER_H
+
+#include <QObject>
+
+class Generator;
+class SoundOutput;
+
+// Plays the binaural tone (Generator) through a sound output of its own, for as long as it is told
+// to play. Every call returns at once: the generator lives in the output's thread, and the calls
+// reach it there in the order they were made. A change of beat or secondary tone is heard from the
+// tone's next fifteen-second loop on.
+class TonePlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TonePlayer(QObject *parent = nullptr);
+    ~TonePlayer() override;
+
+    // The sound reaches the sound server, as last reported by playingChanged().
+    bool isPlaying() const;
+
+public slots:
+    void setBeatFrequency(int hertz);
+    void setSecondaryTone(bool on);
+    // From the first frame of a loop, with the beat and the secondary tone set by then.
+    void play();
+    void stop();
+
+signals:
+    // True once the sound plays, false when it cannot, after a play or when it is lost; a stop
+    // says nothing.
+    void playingChanged(bool playing);
+
+private:
+    Generator *generator; // owned by the output and used in its thread
+    SoundOutput *output;
+};
+
+#endif
