@@ -54,6 +54,17 @@ int main()
         generator.generateData();
     });
 
+    // A user's program moves its beat in hundredths of a hertz: sines that run on across the loop.
+    QVector<double> hundredthsMs;
+    for (ToneKind kind : ToneKinds::all()) {
+        generator.setToneKind(kind);
+        hundredthsMs.append(medianMilliseconds(Runs, [&](int run) {
+            generator.setBeatFrequency(1.37f + run);
+            generator.generateData();
+        }));
+    }
+    generator.setToneKind(ToneKind::Binaural);
+
     char period[PeriodBytes];
     const double readMs =
         medianMilliseconds(PeriodReads, [&](int) { generator.readData(period, PeriodBytes); });
@@ -62,6 +73,11 @@ int main()
     std::printf("%-44s %12.3f\n", "direct formula, three sines per frame", directMs);
     std::printf("%-44s %12.3f\n", "generateData, same beat", generateMs);
     std::printf("%-44s %12.3f\n", "generateData, new beat on every call", newBeatMs);
+    for (int k = 0; k < hundredthsMs.size(); ++k)
+        std::printf("%-44s %12.3f\n",
+                    qPrintable(QStringLiteral("generateData, new beat of hundredths, %1")
+                                   .arg(ToneKinds::name(ToneKinds::all().at(k)))),
+                    hundredthsMs.at(k));
     std::printf("%-44s %12.1f\n", "ratio direct / generateData (same beat)", directMs / generateMs);
     std::printf("%-44s %12.1f\n", "ratio direct / generateData (new beat)", directMs / newBeatMs);
     std::printf("%-44s %12.5f\n", "readData of one period, 3,528 bytes", readMs);

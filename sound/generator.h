@@ -12,8 +12,9 @@
 // the 396 Hz carrier on the left and carrier plus beat on the right; isochronic, the carrier in
 // both ears pulsed at the beat with smooth edges; monaural, carrier and carrier plus beat mixed in
 // both ears. Each peaks at the same level, and an optional 528 Hz secondary tone is in both ears.
-// The loop fades in over its first 1.2 s and out over its last 1.2 s, so one loop joins the next
-// without a click.
+// Every sine and the pulse run on unbroken across the loop, so a beat that is not a whole number
+// of hertz is heard exactly as set. The loop fades in over its first 1.2 s and out over its last
+// 1.2 s, so one loop joins the next without a click.
 //
 // A change of beat, kind or secondary tone is heard from the next loop on: the loop is
 // resynthesised when a read runs past its last frame, by whoever reads it, and only if something
@@ -51,6 +52,8 @@ public:
 
 private:
     void updateTerms();
+    template<typename Envelope>
+    void synthesiseFrames(char *out, int firstFrame, int endFrame, Envelope envelope) const;
     void synthesiseFade(int firstFrame, int endFrame, bool fadingIn);
     void synthesisePlateau();
 
@@ -62,9 +65,10 @@ private:
     qint64 readPosition = 0;
     QByteArray buffer;
 
-    // Scaled sine terms for one second (t = 0 .. 44,099): every second of the loop restarts the
-    // sines at t = 0. They are recomputed only when the beat or the kind changes, and a binaural
-    // tone's left ear's never change.
+    // Scaled sine terms, one a frame: where every frequency in them is a whole number of hertz,
+    // those of one second (t = 0 .. 44,099), which every second of the loop repeats; else those of
+    // the whole loop, over which the sines run on. They are recomputed only when the beat or the
+    // kind changes, and a binaural tone's left ear's never change.
     QVector<double> leftTerms;
     QVector<double> rightTerms;
     QVector<double> secondaryTerms;

@@ -29,13 +29,20 @@ inline float envelope(int i)
     return float(1 - (i - 608580) / 52920.0);
 }
 
-inline Frame frame(int i, float carrierFrequency, float beatFrequency, bool secondaryTone)
+// A sine of a whole number of hertz is taken at the frame's place in its second, t, since every
+// second holds whole periods of it; any other runs on across the loop and is taken at i.
+inline double sine(float hertz, int i)
 {
     const double twoPi = 6.283185307179586;
-    const int t = i % FramesPerSecond;
-    const double sL = std::sin(twoPi * carrierFrequency * t / 44100);
-    const double sR = std::sin(twoPi * (carrierFrequency + beatFrequency) * t / 44100);
-    const double s = std::sin(twoPi * 528 * t / 44100);
+    const int at = hertz == std::floor(hertz) ? i % FramesPerSecond : i;
+    return std::sin(twoPi * hertz * at / 44100);
+}
+
+inline Frame frame(int i, float carrierFrequency, float beatFrequency, bool secondaryTone)
+{
+    const double sL = sine(carrierFrequency, i);
+    const double sR = sine(carrierFrequency + beatFrequency, i);
+    const double s = sine(528, i);
     const float e = envelope(i);
     const qint16 secondary = secondaryTone ? qint16(32767 * s * 0.1 * e) : 0;
     return {qint16(qint16(sL * 32767 * 0.7 * e) + secondary),

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <complex>
 #include <cstring>
 
 using ReferenceTone::LoopBytes;
@@ -50,6 +52,129 @@ bool sameInBothEars(const QByteArray &pcm)
     return true;
 }
 
+// The frames between the loop's fades, where the envelope holds still: one ear's samples.
+QVector<double> plateau(const QByteArray &loop, int channel)
+{
+    QVector<double> samples;
+    for (int i = Tone::fadeFrames; i <= LoopFrames - Tone::fadeFrames; ++i)
+        samples.append(sampleAt(loop, 2 * i + channel));
+    return samples;
+}
+
+// The square of a sound, less its mean: a beat heard in the air (monaural, isochronic) is a
+// line in it at the beat's frequency, far below the carrier's.
+QVector<double> power(const QVector<double> &samples)
+{
+    QVector<double> squares;
+    double sum = 0;
+    for (double sample : samples) {
+        squares.append(sample * sample);
+        sum += sample * sample;
+    }
+    for (double &square : squares)
+        square -= sum / squares.size();
+    return squares;
+}
+
+// The discrete Fourier transform, in place, radix 2; data.size() is a power of two.
+void fourierTransform(QVector<std::complex<double>> &data)
+{
+    const int n = data.size();
+    for (int i = 1, j = 0; i < n; ++i) {
+        int bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(data[i], data[j]);
+    }
+    for (int length = 2; length <= n; length <<= 1) {
+        QVector<std::complex<double>> twiddles(length / 2);
+        for (int k = 0; k < length / 2; ++k)
+            twiddles[k] = std::polar(1.0, -2 * M_PI * k / length);
+        for (int start = 0; start < n; start += length) {
+            for (int k = 0; k < length / 2; ++k) {
+                const std::complex<double> odd = data[start + k + length / 2] * twiddles[k];
+                data[start + k + length / 2] = data[start + k] - odd;
+                data[start + k] += odd;
+            }
+        }
+    }
+}
+
+// The strongest line of a spectrum between two frequencies, and the strongest other peak near it.
+struct Line
+{
+    double hertz = 0;
+    // The next strongest local peak between half and one and a half times the line's frequency,
+    // outside the line's own lobe, as a share of the line's height.
+    double otherPeak = 0;
+};
+
+// A Hann window over the samples, padded to 2^20 points (0.042 Hz apart); the peak between them
+// is placed by a parabola through the logarithms of the highest and its two neighbours, which for
+// a Hann window so padded is off by less than 0.001 Hz.
+Line strongestLine(const QVector<double> &samples, double lowHertz, double highHertz)
+{
+    const int n = 1 << 20;
+    const double binHertz = double(Tone::framesPerSecond) / n;
+    QVector<std::complex<double>> data(n);
+    for (int i = 0; i < samples.size(); ++i)
+        data[i] = samples[i] * (0.5 - 0.5 * std::cos(2 * M_PI * i / (samples.size() - 1)));
+    fourierTransform(data);
+
+    const int low = int(std::ceil(lowHertz / binHertz));
+    const int high = int(highHertz / binHertz);
+    int peak = low;
+    for (int k = low; k <= high; ++k) {
+        if (std::abs(data[k]) > std::abs(data[peak]))
+            peak = k;
+    }
+    const double before = std::log(std::abs(data[peak - 1]));
+    const double at = std::log(std::abs(data[peak]));
+    const double after = std::log(std::abs(data[peak + 1]));
+    Line line;
+    line.hertz = (peak + 0.5 * (before - after) / (before - 2 * at + after)) * binHertz;
+
+    // A Hann window's main lobe is two resolution widths to each side of the line.
+    const double lobeHertz = 2.5 * Tone::framesPerSecond / samples.size();
+    const int nearLow = qMax(1, int(0.5 * line.hertz / binHertz));
+    const int nearHigh = int(1.5 * line.hertz / binHertz);
+    double otherPeak = 0;
+    for (int k = nearLow; k <= nearHigh; ++k) {
+        const double magnitude = std::abs(data[k]);
+        if (std::abs(k * binHertz - line.hertz) > lobeHertz && magnitude > std::abs(data[k - 1]) &&
+            magnitude >= std::abs(data[k + 1]))
+            otherPeak = qMax(otherPeak, magnitude);
+    }
+    line.otherPeak = otherPeak / std::abs(data[peak]);
+    return line;
+}
+
+// The largest second difference of one ear's samples at the loop's whole seconds (the frames on
+// either side of each), and the largest everywhere else between the fades.
+struct Curvature
+{
+    int atWholeSeconds = 0;
+    int elsewhere = 0;
+};
+
+Curvature curvature(const QByteArray &loop, int channel)
+{
+    Curvature result;
+    for (int i = Tone::fadeFrames + 1; i < LoopFrames - Tone::fadeFrames; ++i) {
+        const int difference =
+            qAbs(sampleAt(loop, 2 * (i + 1) + channel) - 2 * sampleAt(loop, 2 * i + channel) +
+                 sampleAt(loop, 2 * (i - 1) + channel));
+        const int inSecond = i % Tone::framesPerSecond;
+        int &largest = inSecond == 0 || inSecond == Tone::framesPerSecond - 1
+            ? result.atWholeSeconds
+            : result.elsewhere;
+        largest = qMax(largest, difference);
+    }
+    return result;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ToneKind)
@@ -73,6 +198,8 @@ private slots:
     void changeIsHeardFromTheNextLoop();
     void kindChangeIsHeardFromTheNextLoop_data();
     void kindChangeIsHeardFromTheNextLoop();
+    void beatIsExactlyAsWritten_data();
+    void beatIsExactlyAsWritten();
 };
 
 void TestGenerator::workedValues_data()
@@ -126,6 +253,8 @@ void TestGenerator::identicalChannelsWithoutBeat()
     QVERIFY(nonZeroFrames > LoopFrames / 2);
 }
 
+// A sine that runs on across the loop is turned second by second rather than taken at each frame,
+// which can tip a sample's truncation by one: in about one beat of a hundred, none of these.
 void TestGenerator::matchesDirectFormula_data()
 {
     QTest::addColumn<float>("beat");
@@ -137,6 +266,8 @@ void TestGenerator::matchesDirectFormula_data()
     QTest::newRow("no beat") << 0.0f << false;
     QTest::newRow("40 Hz") << 40.0f << false;
     QTest::newRow("fractional beat") << 7.3f << true;
+    QTest::newRow("half a hertz") << 0.5f << true;
+    QTest::newRow("hundredths") << 39.99f << false;
 }
 
 void TestGenerator::matchesDirectFormula()
@@ -327,6 +458,60 @@ void TestGenerator::kindChangeIsHeardFromTheNextLoop()
                  qint64(-1));
     else
         QVERIFY(firstDifference(newLoop, oldLoop) != -1);
+}
+
+void TestGenerator::beatIsExactlyAsWritten_data()
+{
+    QTest::addColumn<ToneKind>("kind");
+    QTest::addColumn<float>("beat");
+
+    const QList<std::pair<ToneKind, const char *>> kinds = {
+        {ToneKind::Binaural, "binaural"},
+        {ToneKind::Isochronic, "isochronic"},
+        {ToneKind::Monaural, "monaural"},
+    };
+    for (const auto &[kind, name] : kinds) {
+        for (float beat : {0.5f, 4.5f, 7.83f, 39.99f})
+            QTest::addRow("%s, %.2f Hz", name, double(beat)) << kind << beat;
+    }
+}
+
+// A beat that is not a whole number of hertz is heard as written: one line at the beat, measured
+// from the sound to far better than the hundredth a program gives it in, and no kink where a
+// second of the loop meets the next. Binaural, it is the right ear's line less the left's; heard
+// in the air, the line of the sound's power.
+void TestGenerator::beatIsExactlyAsWritten()
+{
+    QFETCH(ToneKind, kind);
+    QFETCH(float, beat);
+
+    Generator generator;
+    generator.setToneKind(kind);
+    generator.setBeatFrequency(beat);
+    generator.setSecondaryTone(false);
+    generator.rewind();
+    const QByteArray loop = readBytes(generator, LoopBytes);
+
+    double measured;
+    Line line;
+    if (kind == ToneKind::Binaural) {
+        line = strongestLine(plateau(loop, 1), 380, 450);
+        measured = line.hertz - strongestLine(plateau(loop, 0), 380, 450).hertz;
+    } else {
+        line = strongestLine(power(plateau(loop, 0)), 0.25, 45);
+        measured = line.hertz;
+    }
+    QVERIFY2(qAbs(measured - beat) < 0.005,
+             qPrintable(QStringLiteral("the beat is %1 Hz").arg(measured, 0, 'f', 4)));
+    QVERIFY2(line.otherPeak < 0.1,
+             qPrintable(QStringLiteral("a second line at %1 of the first").arg(line.otherPeak)));
+
+    const Curvature kinks = curvature(loop, kind == ToneKind::Binaural ? 1 : 0);
+    // Each sample is truncated to a whole number, which moves a second difference by up to 4.
+    QVERIFY2(kinks.atWholeSeconds <= kinks.elsewhere + 4,
+             qPrintable(QStringLiteral("%1 at whole seconds, %2 elsewhere")
+                            .arg(kinks.atWholeSeconds)
+                            .arg(kinks.elsewhere)));
 }
 
 QTEST_APPLESS_MAIN(TestGenerator)
