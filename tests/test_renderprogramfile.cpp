@@ -97,6 +97,7 @@ class TestRenderProgramFile : public QObject
 private slots:
     void initTestCase();
     void playsThePlannedBeats();
+    void playsAFractionOfAHertzAsWritten();
     void playsItsOwnKindOfTone_data();
     void playsItsOwnKindOfTone();
     void refusals_data();
@@ -154,6 +155,51 @@ void TestRenderProgramFile::playsThePlannedBeats()
                                 .arg(beat)
                                 .arg(plannedBeat(start))));
     }
+}
+
+// A beat a program gives in a fraction of a hertz reaches the file as written: the right ear's
+// sine runs on across the tone loop's whole seconds, with no step there.
+void TestRenderProgramFile::playsAFractionOfAHertzAsWritten()
+{
+    const QString program = write("four-and-a-half.velmora",
+                                  "[Velmora Program]\nName=Four and a Half\n\n[Stage 1]\n"
+                                  "Length=rest\nBeat=4.5\nColour=blue\n");
+    const QString output = folder.filePath("four-and-a-half.wav");
+    const Run run = render({"--program-file", program, "--ambient", "none", "--no-secondary-tone",
+                            "--tone", "binaural", "--quiet", "--force", output},
+                           folder.path());
+    QVERIFY2(run.status == 0, run.err.constData());
+
+    SF_INFO info {};
+    SNDFILE *file = sf_open(QFile::encodeName(output).constData(), SFM_READ, &info);
+    QVERIFY(file);
+    QVector<short> frames(int(info.frames * 2));
+    QCOMPARE(sf_readf_short(file, frames.data(), info.frames), info.frames);
+    sf_close(file);
+    QCOMPARE(info.samplerate, 44100);
+    QVERIFY(info.frames > loopSeconds * 44100);
+
+    // The first loop's seconds 2 to 13, clear of its fades: the right ear's largest second
+    // difference at the frames on either side of a whole second, and everywhere else.
+    int atWholeSeconds = 0;
+    int elsewhere = 0;
+    for (int i = 2 * 44100; i < 13 * 44100; ++i) {
+        const int difference =
+            qAbs(frames[2 * (i + 1) + 1] - 2 * frames[2 * i + 1] + frames[2 * (i - 1) + 1]);
+        int &largest = i % 44100 == 0 || i % 44100 == 44099 ? atWholeSeconds : elsewhere;
+        largest = qMax(largest, difference);
+    }
+    // Each sample is truncated to a whole number, which moves a second difference by up to 4.
+    QVERIFY2(atWholeSeconds <= elsewhere + 4,
+             qPrintable(QStringLiteral("%1 at whole seconds, %2 elsewhere")
+                            .arg(atWholeSeconds)
+                            .arg(elsewhere)));
+
+    QVector<float> samples(frames.size());
+    std::copy(frames.constBegin(), frames.constEnd(), samples.begin());
+    const double beat = frequency(samples, 1, 2 * 44100, 11 * 44100, 44100) -
+        frequency(samples, 0, 2 * 44100, 11 * 44100, 44100);
+    QVERIFY2(qAbs(beat - 4.5) < 0.01, qPrintable(QString::number(beat)));
 }
 
 // A program that names its kind of tone plays with it, and --tone holds over it: monaural sound is
