@@ -48,6 +48,7 @@ SessionPlayer::SessionPlayer(QObject *parent)
             });
     connect(tone, &TonePlayer::outputPortFound, this, [this](OutputPort port) {
         outputPort = port;
+        emit outputPortFound(port);
         adviseOnTone();
     });
     connect(tone, &TonePlayer::playingChanged, this, [this](bool playing) {

@@ -99,6 +99,9 @@ signals:
     // After stopped(): both sounds' ramps have been heard to their end and their streams are
     // closed. A hung sound server never says so.
     void silenced();
+    // Once the tone plays, and whenever it moves to another output: what it plays through, as the
+    // sound server tells it.
+    void outputPortFound(OutputPort port);
     // At most once a session: what to choose instead of the tone's kind on the output it plays
     // through (see ToneKinds::adviceFor()).
     void toneAdvice(const QString &text);

@@ -69,9 +69,7 @@ QString ToneKinds::adviceFor(ToneKind kind, OutputPort port)
     if (kind != ToneKind::Binaural || port != OutputPort::Speakers)
         return QString();
     return QCoreApplication::translate(
-        "ToneKind",
-        "A binaural beat needs headphones: on speakers, choose Isochronic Pulses or "
-        "Monaural Beat in the Sound menu.");
+        "ToneKind", "On speakers, choose Isochronic or Monaural in the Sound menu");
 }
 
 QString ToneKinds::name(ToneKind kind)

@@ -786,8 +786,8 @@ p, li { white-space: pre-wrap; }
         <translation>Über Lautsprecher oder Kopfhörer</translation>
     </message>
     <message>
-        <source>A binaural beat needs headphones: on speakers, choose Isochronic Pulses or Monaural Beat in the Sound menu.</source>
-        <translation>Ein binauraler Beat braucht Kopfhörer: Wählen Sie für Lautsprecher im Menü „Klang“ „Isochrone Pulse“ oder „Monauraler Beat“.</translation>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Für Lautsprecher im Menü „Klang“ isochron oder monaural wählen</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@ p, li { white-space: pre-wrap; }
         <translation>Con altavoces o auriculares</translation>
     </message>
     <message>
-        <source>A binaural beat needs headphones: on speakers, choose Isochronic Pulses or Monaural Beat in the Sound menu.</source>
-        <translation>Un pulso binaural necesita auriculares: con altavoces, elija «Pulsos isocrónicos» o «Pulso monoaural» en el menú «Sonido».</translation>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Con altavoces, elija isocrónico o monoaural en el menú «Sonido»</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@ p, li { white-space: pre-wrap; }
         <translation>Sur haut-parleurs ou casque</translation>
     </message>
     <message>
-        <source>A binaural beat needs headphones: on speakers, choose Isochronic Pulses or Monaural Beat in the Sound menu.</source>
-        <translation>Un battement binaural demande un casque&#xa0;: sur des haut-parleurs, choisissez «&#xa0;Impulsions isochrones&#xa0;» ou «&#xa0;Battement monaural&#xa0;» dans le menu «&#xa0;Son&#xa0;».</translation>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Sur haut-parleurs, choisissez isochrone ou monaural dans «&#xa0;Son&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@ p, li { white-space: pre-wrap; }
         <translation>Con altoparlanti o cuffie</translation>
     </message>
     <message>
-        <source>A binaural beat needs headphones: on speakers, choose Isochronic Pulses or Monaural Beat in the Sound menu.</source>
-        <translation>Un battimento binaurale richiede le cuffie: con gli altoparlanti, scegli «Impulsi isocronici» o «Battimento monoaurale» nel menu «Suono».</translation>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Con gli altoparlanti, scegli isocronico o monoaurale in «Suono»</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@ p, li { white-space: pre-wrap; }
         <translation>Przez głośniki lub słuchawki</translation>
     </message>
     <message>
-        <source>A binaural beat needs headphones: on speakers, choose Isochronic Pulses or Monaural Beat in the Sound menu.</source>
-        <translation>Dudnienie binauralne wymaga słuchawek: na głośnikach wybierz w menu „Dźwięk” „Impulsy izochroniczne” lub „Dudnienie monauralne”.</translation>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Na głośnikach wybierz w menu „Dźwięk” izochroniczne lub monauralne</translation>
     </message>
 </context>
 <context>

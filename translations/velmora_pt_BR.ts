@@ -786,8 +786,8 @@ p, li { white-space: pre-wrap; }
         <translation>Em alto-falantes ou fones de ouvido</translation>
     </message>
     <message>
-        <source>A binaural beat needs headphones: on speakers, choose Isochronic Pulses or Monaural Beat in the Sound menu.</source>
-        <translation>Uma batida binaural precisa de fones de ouvido: em alto-falantes, escolha “Pulsos isocrônicos” ou “Batida monaural” no menu “Som”.</translation>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Em alto-falantes, escolha isocrônico ou monaural no menu “Som”</translation>
     </message>
 </context>
 <context>
