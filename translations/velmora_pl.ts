@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>If you have photosensitive epilepsy or have ever had a seizure brought on by light, do not look at it: ask a doctor first.</source>
-        <translation>Jeśli chorujesz na padaczkę fotogenną lub zdarzył ci się kiedyś napad wywołany światłem, nie patrz na to światło: najpierw skonsultuj się z lekarzem.</translation>
+        <translation>Jeśli chorujesz na padaczkę fotogenną lub zdarzył ci się kiedyś napad wywołany światłem, nie patrz na to światło: najpierw skonsultuj się z&#xa0;lekarzem.</translation>
     </message>
     <message>
         <source>Play Without the Light</source>
