@@ -9,13 +9,20 @@
 //   startButton="457 437 400 421 114 32"
 //   selectedLabel="280 51 30 31 500 40"
 //
-// (centre x and y, then x, y, width and height). A name the window lacks is an error.
+// (centre x and y, then x, y, width and height). NAME:DATA gives the row of a combo box's item
+// by the item's data, the untranslated name the box keeps with it, for keys to reach it:
+//
+//   bench_windowplaces comboBox:none
+//   comboBox_none=6
+//
+// A name the window lacks is an error.
 
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "player/sessionplayer.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 #include <cmath>
 #include <cstdio>
@@ -38,6 +45,20 @@ int main(int argc, char *argv[])
     const auto device = [ratio](int logical) { return int(std::lround(logical * ratio)); };
     int missing = 0;
     for (const QString &name : names) {
+        const int colon = name.indexOf(QLatin1Char(':'));
+        if (colon > 0) {
+            const auto *box = window.findChild<QComboBox *>(name.left(colon));
+            const int row = box ? box->findData(name.mid(colon + 1)) : -1;
+            if (row < 0) {
+                std::fprintf(stderr, "bench_windowplaces: the window has no item %s\n",
+                             qPrintable(name));
+                ++missing;
+                continue;
+            }
+            std::printf("%s_%s=%d\n", qPrintable(name.left(colon)), qPrintable(name.mid(colon + 1)),
+                        row);
+            continue;
+        }
         const QWidget *widget = window.findChild<QWidget *>(name);
         if (!widget || !widget->isVisibleTo(&window)) {
             std::fprintf(stderr, "bench_windowplaces: the window has no widget %s\n",
