@@ -3,8 +3,10 @@
 
 #include "app/settings.h"
 
-// When Velmora warns of its flashing light, and what the answer means. The light flashes 3 to 27
-// times a second, the rates that can bring on seizures in people with photosensitive epilepsy.
+// When Velmora warns of its flashing light, and what the answer means. The light fades in and out
+// once each half period of the beat, but turns only at the session's 20 ms ticks: at 25 Hz and
+// above a flash takes four ticks, so it flashes at most 12.5 times a second, rates that can bring
+// on seizures in people with photosensitive epilepsy.
 // Before it first shows in a user's account the user is asked, and only a yes shows it; a yes is
 // remembered for good. A no keeps the light off and the Visualizer box unchecked from then on, and
 // the next time the user wants the light they are asked again. A session started from outside the

@@ -8,7 +8,8 @@ LightWarningDialog::LightWarningDialog(QWidget *parent)
     setObjectName(QStringLiteral("lightWarning"));
     setIcon(QMessageBox::Warning);
     setWindowTitle(tr("Flashing Light"));
-    setText(tr("The visualizer fills the screen with colour that flashes 3 to 27 times a second."));
+    setText(
+        tr("The visualizer fills the screen with colour that flashes up to 12.5 times a second."));
     setInformativeText(tr("If you have photosensitive epilepsy or have ever had a seizure brought "
                           "on by light, do not look at it: ask a doctor first."));
     QPushButton *playButton = addButton(tr("Play Without the Light"), QMessageBox::RejectRole);

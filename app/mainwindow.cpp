@@ -42,6 +42,7 @@ MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     ui->comboBox->addItem(tr("Your Own Sound..."));
     restoreAmbientSound();
     player.setToneKind(settings.toneKind());
+    ui->selectedLabel->setText(ToneKinds::headline(player.toneKind()));
     connectForm();
     connectPlayer();
     makeProgramsMenu();
@@ -82,6 +83,7 @@ void MainWindow::connectForm()
     connect(exportAction, &QAction::triggered, this, &MainWindow::exportSession);
     connect(exportJob, &ExportJob::progressed, this, &MainWindow::showExportProgress);
     connect(exportJob, &ExportJob::finished, this, &MainWindow::showExportFinished);
+    connect(ui->statusBar, &QStatusBar::messageChanged, this, &MainWindow::restoreLastingMessage);
 }
 
 void MainWindow::connectPlayer()
@@ -92,6 +94,8 @@ void MainWindow::connectPlayer()
     connect(&player, &SessionPlayer::soundPlayingChanged, this, &MainWindow::showSoundPlaying);
     connect(&player, &SessionPlayer::stopped, this, &MainWindow::showStopped);
     connect(&player, &SessionPlayer::ambientSoundFailed, this, &MainWindow::showAmbientSoundFailed);
+    connect(&player, &SessionPlayer::toneAdvice, ui->statusBar,
+            [this](const QString &advice) { ui->statusBar->showMessage(advice); });
 }
 
 void MainWindow::makeProgramsMenu()
@@ -160,7 +164,7 @@ void MainWindow::checkChosenProgram()
 // One choice of tone kind for every program, from the table of kinds.
 void MainWindow::addSoundMenu()
 {
-    QMenu *menu = ui->menuBar->addMenu(tr("Sound"));
+    QMenu *menu = ui->menuBar->addMenu(tr("&Sound"));
     menu->setObjectName(QStringLiteral("soundMenu"));
     auto *kinds = new QActionGroup(menu);
     for (ToneKind kind : ToneKinds::all()) {
@@ -179,6 +183,7 @@ void MainWindow::selectProgram(int number)
 
 void MainWindow::showChoice()
 {
+    showLastingMessage(QString());
     checkChosenProgram();
     if (!player.isRunning())
         showSelectedProgram();
@@ -285,6 +290,7 @@ void MainWindow::showProgramsError(const QString &message)
 
 void MainWindow::startOrStopSession()
 {
+    showLastingMessage(QString());
     if (!choice.isChosen()) {
         ui->selectedLabel->setText(tr("Select a session first!"));
         QApplication::beep();
@@ -357,6 +363,7 @@ void MainWindow::restoreAmbientSound()
 
 void MainWindow::chooseAmbientItem(int index)
 {
+    showLastingMessage(QString());
     const QVariant name = ui->comboBox->itemData(index);
     if (name.isValid()) {
         changeAmbientSound(AmbientChoice::fromName(name.toString()));
@@ -432,9 +439,13 @@ void MainWindow::changeSecondaryTone(bool on)
             tr("Your changes will take effect during the next tone scheduled tone change."));
 }
 
+// The headline, while it shows, says whether the kind needs headphones.
 void MainWindow::changeToneKind(ToneKind kind)
 {
+    const bool headlineShown = ui->selectedLabel->text() == ToneKinds::headline(player.toneKind());
     player.setToneKind(kind);
+    if (headlineShown)
+        ui->selectedLabel->setText(ToneKinds::headline(kind));
     settings.setToneKind(kind);
     if (player.isRunning())
         ui->sessionDescription->setText(
@@ -570,6 +581,7 @@ void MainWindow::setProgramButtonsEnabled(bool enabled)
 
 void MainWindow::exportSession()
 {
+    showLastingMessage(QString());
     const ProgramChoice::Session session = choice.sessionFor(chosenSeconds());
     if (!choice.isChosen() || !session.refusal.isEmpty()) {
         ui->selectedLabel->setText(choice.isChosen() ? session.refusal
@@ -639,11 +651,26 @@ void MainWindow::showExportFinished(bool succeeded, bool cancelled, const QStrin
         exportProgress = nullptr;
     }
     if (succeeded)
-        ui->statusBar->showMessage(
-            tr("Session exported to %1").arg(QDir::toNativeSeparators(exportPath)));
+        showLastingMessage(tr("Session exported to %1").arg(QDir::toNativeSeparators(exportPath)));
     else if (cancelled)
         ui->statusBar->showMessage(tr("Export cancelled: no file written"));
     else
         QMessageBox::warning(this, tr("Export Session"),
                              tr("The session could not be exported: %1").arg(error));
+}
+
+void MainWindow::showLastingMessage(const QString &message)
+{
+    const QString shown = lastingMessage;
+    lastingMessage = message;
+    if (!message.isEmpty())
+        ui->statusBar->showMessage(message);
+    else if (!shown.isEmpty() && ui->statusBar->currentMessage() == shown)
+        ui->statusBar->clearMessage();
+}
+
+void MainWindow::restoreLastingMessage(const QString &shown)
+{
+    if (shown.isEmpty() && !lastingMessage.isEmpty())
+        ui->statusBar->showMessage(lastingMessage);
 }

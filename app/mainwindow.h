@@ -110,6 +110,10 @@ private:
     void exportSession();
     void showExportProgress(qint64 doneFrames, qint64 totalFrames);
     void showExportFinished(bool succeeded, bool cancelled, const QString &error);
+    // A message that outlasts the status bar's passing ones (a menu's tips, the sound's state):
+    // each of them gives way to it again, until the user next chooses, starts or exports.
+    void showLastingMessage(const QString &message);
+    void restoreLastingMessage(const QString &shown);
 
     std::unique_ptr<Ui::MainWindow> ui;
     SessionPlayer &player;
@@ -134,6 +138,7 @@ private:
     QProgressDialog *exportProgress = nullptr;
     std::unique_ptr<QElapsedTimer> exportTime;
     QString exportPath;
+    QString lastingMessage;
 };
 
 #endif

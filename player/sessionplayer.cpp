@@ -46,6 +46,11 @@ SessionPlayer::SessionPlayer(QObject *parent)
                     ambient = ambientSoundPlayer->sound();
                 emit ambientSoundFailed(message);
             });
+    connect(tone, &TonePlayer::outputPortFound, this, [this](OutputPort port) {
+        outputPort = port;
+        emit outputPortFound(port);
+        adviseOnTone();
+    });
     connect(tone, &TonePlayer::playingChanged, this, [this](bool playing) {
         if (engine->isRunning())
             emit soundPlayingChanged(playing);
@@ -117,6 +122,8 @@ void SessionPlayer::play(const AmbientChoice &sound)
 {
     if (sound != ambient)
         setAmbientSound(sound);
+    outputPort = OutputPort::Unknown;
+    toneAdvised = false;
     tone->play();
     ambientSoundPlayer->play();
     scheduleNextTick();
@@ -143,6 +150,18 @@ void SessionPlayer::setToneKind(ToneKind toneKind)
 {
     kind = toneKind;
     tone->setToneKind(toneKind);
+    adviseOnTone();
+}
+
+void SessionPlayer::adviseOnTone()
+{
+    if (toneAdvised || !engine->isRunning())
+        return;
+    const QString advice = ToneKinds::adviceFor(kind, outputPort);
+    if (advice.isEmpty())
+        return;
+    toneAdvised = true;
+    emit toneAdvice(advice);
 }
 
 void SessionPlayer::setColourShown(bool shown)

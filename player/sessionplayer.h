@@ -99,6 +99,12 @@ signals:
     // After stopped(): both sounds' ramps have been heard to their end and their streams are
     // closed. A hung sound server never says so.
     void silenced();
+    // Once the tone plays, and whenever it moves to another output: what it plays through, as the
+    // sound server tells it.
+    void outputPortFound(OutputPort port);
+    // At most once a session: what to choose instead of the tone's kind on the output it plays
+    // through (see ToneKinds::adviceFor()).
+    void toneAdvice(const QString &text);
 
 private:
     void play(const AmbientChoice &sound);
@@ -106,6 +112,7 @@ private:
     void scheduleNextTick();
     void silence();
     void soundSilenced();
+    void adviseOnTone();
 
     Session *engine;
     TonePlayer *tone;
@@ -118,6 +125,8 @@ private:
     bool selfTicking = true;
     bool colourShown = false;
     int soundsRampingOut = 0;
+    OutputPort outputPort = OutputPort::Unknown;
+    bool toneAdvised = false;
 };
 
 #endif

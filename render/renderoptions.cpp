@@ -36,7 +36,7 @@ QStringList ambientNames()
     return names;
 }
 
-// "pink, water, rain, lullaby or none"
+// "pink, water, rain, lullaby, brown, white or none"
 QString ambientsAccepted()
 {
     QStringList names = ambientNames();

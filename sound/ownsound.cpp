@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <ebur128.h>
 #include <samplerate.h>
@@ -15,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -254,10 +260,96 @@ QStringList OwnSound::fileNamePatterns()
             QStringLiteral("*.caf"),  QStringLiteral("*.w64")};
 }
 
+namespace {
+
+// A file as it is at a moment: which file, and what would show that it has been written since.
+// The time is to the nanosecond, as the file system keeps it: a file written again within the same
+// second is told apart.
+struct FileStamp
+{
+    QString file;
+    qint64 size;
+    qint64 modifiedNs;
+
+    bool operator==(const FileStamp &other) const
+    {
+        return file == other.file && size == other.size && modifiedNs == other.modifiedNs;
+    }
+};
+
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    struct stat status;
+    if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileStamp {file, qint64(status.st_size),
+                      qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+// The levels measured in this process, by file. Measuring reads the whole file, seconds for an
+// hour-long one, and the same recording is asked for again and again: chosen again in the window,
+// brought back at the next start, exported. Kept for the process only: the first choice after a
+// start measures again, off the window's thread, and nothing need be kept in step on disk.
+class MeasuredLevels
+{
+public:
+    std::optional<OwnSound::Level> find(const FileStamp &stamp)
+    {
+        const QMutexLocker lock(&mutex);
+        const auto found = levels.constFind(stamp.file);
+        if (found == levels.cend() || !(found->first == stamp))
+            return std::nullopt;
+        return found->second;
+    }
+
+    void keep(const FileStamp &stamp, const OwnSound::Level &level)
+    {
+        const QMutexLocker lock(&mutex);
+        levels.insert(stamp.file, {stamp, level});
+    }
+
+private:
+    QMutex mutex;
+    QHash<QString, std::pair<FileStamp, OwnSound::Level>> levels;
+};
+
+MeasuredLevels &measuredLevels()
+{
+    static MeasuredLevels levels;
+    return levels;
+}
+
+OwnSound::Level measureAll(const QString &path, const std::atomic_bool *cancelled);
+
+} // namespace
+
+// Only what a whole pass over the file found is kept: a file that could not be opened may be
+// readable a moment later, with no change to its size or time.
 OwnSound::Level OwnSound::measure(const QString &path, const std::atomic_bool *cancelled)
 {
-    Level level;
-    Decoder decoder;
+    const std::optional<FileStamp> before = stampOf(path);
+    if (before) {
+        if (const std::optional<Level> known = measuredLevels().find(*before))
+            return *known;
+    }
+    const Level level = measureAll(path, cancelled);
+    const bool wholePass = level.problem == Problem::None || level.problem == Problem::Silent ||
+        level.problem == Problem::Damaged;
+    // Written while it was read, it is measured again next time.
+    if (before && wholePass && stampOf(path) == before)
+        measuredLevels().keep(*before, level);
+    return level;
+}
+
+namespace {
+
+OwnSound::Level measureAll(const QString &path, const std::atomic_bool *cancelled)
+{
+    using OwnSound::Problem;
+    OwnSound::Level level;
+    OwnSound::Decoder decoder;
     level.problem = decoder.open(path);
     if (level.problem != Problem::None)
         return level;
@@ -289,6 +381,8 @@ OwnSound::Level OwnSound::measure(const QString &path, const std::atomic_bool *c
     level.gain = AmbientLevel::gainFor(level.loudness);
     return level;
 }
+
+} // namespace
 
 OwnSoundLoop::OwnSoundLoop(std::unique_ptr<OwnSound::Decoder> decoder, double gain)
     : decoder(std::move(decoder))

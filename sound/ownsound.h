@@ -39,7 +39,8 @@ struct Level
 };
 
 // Decodes the whole file: seconds for an hour-long one, so never in the window's thread. Stops
-// early, as Cancelled, once `cancelled` is set.
+// early, as Cancelled, once `cancelled` is set. A file is measured once in a process: asked again
+// with its path, size and modification time unchanged, it gives what it gave before at once.
 Level measure(const QString &path, const std::atomic_bool *cancelled = nullptr);
 
 class Decoder;

@@ -176,6 +176,32 @@ void PulseStream::underflowCallback(pa_stream *, void *self)
         stream->tellUnderflow();
 }
 
+void PulseStream::movedCallback(pa_stream *, void *self)
+{
+    static_cast<PulseStream *>(self)->askOutputPort();
+}
+
+void PulseStream::sinkInfoCallback(pa_context *, const pa_sink_info *info, int eol, void *self)
+{
+    if (eol || !info)
+        return;
+    const pa_sink_port_info *port = info->active_port;
+    emit static_cast<PulseStream *>(self)->outputPortFound(
+        OutputPorts::fromPort(port ? port->name : nullptr, port ? port->type : 0));
+}
+
+// The answer comes on this thread's loop; an answer still on its way when the connection is dropped
+// is cancelled with it.
+void PulseStream::askOutputPort()
+{
+    if (!isReady())
+        return;
+    pa_operation *operation = pa_context_get_sink_info_by_index(
+        context, pa_stream_get_device_index(stream), sinkInfoCallback, this);
+    if (operation)
+        pa_operation_unref(operation);
+}
+
 void PulseStream::tellUnderflow()
 {
     const qint64 count = underflows.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -253,6 +279,7 @@ void PulseStream::createStream()
     pa_stream_set_state_callback(stream, streamStateCallback, this);
     pa_stream_set_write_callback(stream, writeCallback, this);
     pa_stream_set_underflow_callback(stream, underflowCallback, this);
+    pa_stream_set_moved_callback(stream, movedCallback, this);
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
     buffer.tlength = uint32_t(pa_usec_to_bytes(bufferedUsec, &playedSampleSpec));
@@ -275,6 +302,7 @@ void PulseStream::followStreamState()
         if (state == State::Connecting || state == State::Lost) {
             setState(State::Playing);
             emit playingChanged(true);
+            askOutputPort();
         }
         feed();
     } else if (streamState == PA_STREAM_FAILED || streamState == PA_STREAM_TERMINATED) {

@@ -1,6 +1,7 @@
 #ifndef PULSESTREAM_H
 #define PULSESTREAM_H
 
+#include "sound/outputport.h"
 #include "sound/playoutbuffer.h"
 
 #include <QByteArray>
@@ -69,6 +70,9 @@ signals:
     // After a stop: its ramp has played to the end and the stream is closed, or there was no
     // stream to close, or the server was lost on the way.
     void closed();
+    // Once the stream plays, and again when the server moves it to another output: what that
+    // output plays through.
+    void outputPortFound(OutputPort port);
 
 private:
     enum class State {
@@ -91,6 +95,9 @@ private:
     static void timingCallback(pa_stream *stream, int success, void *self);
     static void drainCallback(pa_stream *stream, int success, void *self);
     static void underflowCallback(pa_stream *stream, void *self);
+    static void movedCallback(pa_stream *stream, void *self);
+    static void sinkInfoCallback(pa_context *context, const pa_sink_info *info, int eol,
+                                 void *self);
 
     bool isReady() const;
     void connectToServer();
@@ -103,6 +110,7 @@ private:
     void rewriteFromReadPosition();
     void readSource(qint16 *samples, qint64 frameCount);
     void tellUnderflow();
+    void askOutputPort();
     void giveUpConnection(const QString &reason);
     void setState(State next, const QString &outageReason = QString());
     void disconnectFromServer();

@@ -15,6 +15,10 @@ SoundOutput::SoundOutput(QIODevice *source, const QString &name, const QByteArra
     stream->moveToThread(&thread);
     connect(stream, &PulseStream::playingChanged, this, &SoundOutput::takePlayingState);
     connect(stream, &PulseStream::closed, this, &SoundOutput::closed);
+    connect(stream, &PulseStream::outputPortFound, this, [this](OutputPort port) {
+        if (started)
+            emit outputPortFound(port);
+    });
     thread.start();
 }
 

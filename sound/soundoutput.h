@@ -1,6 +1,8 @@
 #ifndef SOUNDOUTPUT_H
 #define SOUNDOUTPUT_H
 
+#include "sound/outputport.h"
+
 #include <QObject>
 #include <QThread>
 
@@ -57,6 +59,9 @@ signals:
     // In the owner's thread, after stop(): the stop's ramp has been heard to its end and the stream
     // is closed, or there was none; not at all when the server hangs.
     void closed();
+    // In the owner's thread, once the sound plays and whenever it moves to another output: what
+    // the output plays through.
+    void outputPortFound(OutputPort port);
 
 private:
     void takePlayingState(bool isPlaying);

@@ -11,13 +11,20 @@ struct Row
     ToneKind kind;
     const char *name;
     const char *label;
+    const char *headline;
 };
 
+const char headphonesHeadline[] =
+    QT_TRANSLATE_NOOP("ToneKind", "Headphones required for best results");
+const char speakersHeadline[] = QT_TRANSLATE_NOOP("ToneKind", "Plays on speakers or headphones");
+
 constexpr Row rows[] = {
-    {ToneKind::Binaural, "binaural", QT_TRANSLATE_NOOP("ToneKind", "Binaural Beat (Headphones)")},
+    {ToneKind::Binaural, "binaural", QT_TRANSLATE_NOOP("ToneKind", "Binaural Beat (Headphones)"),
+     headphonesHeadline},
     {ToneKind::Isochronic, "isochronic",
-     QT_TRANSLATE_NOOP("ToneKind", "Isochronic Pulses (Speakers)")},
-    {ToneKind::Monaural, "monaural", QT_TRANSLATE_NOOP("ToneKind", "Monaural Beat (Speakers)")},
+     QT_TRANSLATE_NOOP("ToneKind", "Isochronic Pulses (Speakers)"), speakersHeadline},
+    {ToneKind::Monaural, "monaural", QT_TRANSLATE_NOOP("ToneKind", "Monaural Beat (Speakers)"),
+     speakersHeadline},
 };
 
 constexpr bool rowsInTheEnumsOrder()
@@ -48,6 +55,21 @@ QList<ToneKind> ToneKinds::all()
 QString ToneKinds::label(ToneKind kind)
 {
     return QCoreApplication::translate("ToneKind", rowOf(kind).label);
+}
+
+QString ToneKinds::headline(ToneKind kind)
+{
+    return QCoreApplication::translate("ToneKind", rowOf(kind).headline);
+}
+
+// Each ear of a binaural beat hears one steady tone; through speakers both reach both ears and
+// the beat is lost. The other kinds make theirs in the air.
+QString ToneKinds::adviceFor(ToneKind kind, OutputPort port)
+{
+    if (kind != ToneKind::Binaural || port != OutputPort::Speakers)
+        return QString();
+    return QCoreApplication::translate(
+        "ToneKind", "On speakers, choose Isochronic or Monaural in the Sound menu");
 }
 
 QString ToneKinds::name(ToneKind kind)

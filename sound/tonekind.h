@@ -1,6 +1,8 @@
 #ifndef TONEKIND_H
 #define TONEKIND_H
 
+#include "sound/outputport.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,6 +27,11 @@ QList<ToneKind> all();
 
 // The label the window's Sound menu shows, in the user's language.
 QString label(ToneKind kind);
+// The headline of the window while no program is chosen: whether the kind needs headphones.
+QString headline(ToneKind kind);
+// What to say of the kind playing through `port`, in the user's language: empty but for a
+// binaural beat on speakers, which is not heard at all, for what to choose instead.
+QString adviceFor(ToneKind kind, OutputPort port);
 // The name velmora-render takes on its command line: "binaural", "isochronic", "monaural".
 QString name(ToneKind kind);
 std::optional<ToneKind> fromName(const QString &name);

@@ -11,6 +11,7 @@ TonePlayer::TonePlayer(QObject *parent)
 {
     connect(output, &SoundOutput::closed, this, &TonePlayer::silenced);
     connect(output, &SoundOutput::playingChanged, this, &TonePlayer::playingChanged);
+    connect(output, &SoundOutput::outputPortFound, this, &TonePlayer::outputPortFound);
 }
 
 TonePlayer::~TonePlayer() = default;

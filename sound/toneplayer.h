@@ -1,6 +1,7 @@
 #ifndef TONEPLAYER_H
 #define TONEPLAYER_H
 
+#include "sound/outputport.h"
 #include "sound/tonekind.h"
 
 #include <QObject>
@@ -41,6 +42,8 @@ signals:
     void playingChanged(bool playing);
     // After stop(): its ramp has been heard to its end (see SoundOutput::closed()).
     void silenced();
+    // Once the tone plays, and whenever it moves to another output: what it plays through.
+    void outputPortFound(OutputPort port);
 
 private:
     Generator *generator; // owned by the output and used in its thread

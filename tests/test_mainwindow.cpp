@@ -1,4 +1,5 @@
 #include "player/sessionplayer.h"
+#include "render/sessionexport.h"
 #include "session/programcatalogue.h"
 #include "session/session.h"
 #include "tests/windowparts.h"
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -38,6 +40,7 @@ private slots:
     void programButtons();
     void soundMenuChoosesTheToneKind_data();
     void soundMenuChoosesTheToneKind();
+    void exportMessageStaysUntilTheUserActs();
 
 private:
     template<typename T> T *part(const char *name = nullptr) const
@@ -89,7 +92,7 @@ void TestMainWindow::windowProperties()
     QCOMPARE(file->menu()->actions().first()->text(), QStringLiteral("&Export Session..."));
     QCOMPARE(file->menu()->actions().first()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     QCOMPARE(window->menuBar()->actions().at(1)->text(), QStringLiteral("&Programs"));
-    QCOMPARE(window->menuBar()->actions().at(2)->text(), QStringLiteral("Sound"));
+    QCOMPARE(window->menuBar()->actions().at(2)->text(), QStringLiteral("&Sound"));
     QCOMPARE(window->statusBar()->objectName(), QStringLiteral("statusBar"));
     QVERIFY(window->statusBar()->currentMessage().isEmpty());
     QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
@@ -307,10 +310,13 @@ void TestMainWindow::soundMenuChoosesTheToneKind_data()
     QTest::addColumn<int>("choice");
     QTest::addColumn<ToneKind>("kind");
     QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("headline");
 
-    QTest::newRow("isochronic") << 1 << ToneKind::Isochronic << "isochronic";
-    QTest::newRow("monaural") << 2 << ToneKind::Monaural << "monaural";
-    QTest::newRow("binaural again") << 0 << ToneKind::Binaural << "binaural";
+    const QString speakers = QStringLiteral("Plays on speakers or headphones");
+    QTest::newRow("isochronic") << 1 << ToneKind::Isochronic << "isochronic" << speakers;
+    QTest::newRow("monaural") << 2 << ToneKind::Monaural << "monaural" << speakers;
+    QTest::newRow("binaural again") << 0 << ToneKind::Binaural << "binaural"
+                                    << "Headphones required for best results";
 }
 
 // The menu offers the kinds as one choice; the choice goes to the player and into the settings
@@ -320,6 +326,7 @@ void TestMainWindow::soundMenuChoosesTheToneKind()
     QFETCH(int, choice);
     QFETCH(ToneKind, kind);
     QFETCH(QString, saved);
+    QFETCH(QString, headline);
 
     auto *menu = window->findChild<QMenu *>(QStringLiteral("soundMenu"));
     QVERIFY(menu);
@@ -331,6 +338,9 @@ void TestMainWindow::soundMenuChoosesTheToneKind()
                            "Monaural Beat (Speakers)"}));
     menu->actions().at(choice)->trigger();
     QCOMPARE(sessionPlayer->toneKind(), kind);
+    // Until a program is chosen, the headline says whether the kind needs headphones.
+    auto *label = window->findChild<QLabel *>(QStringLiteral("selectedLabel"));
+    QCOMPARE(label->text(), headline);
     for (int i = 0; i < menu->actions().size(); ++i)
         QCOMPARE(menu->actions().at(i)->isChecked(), i == choice);
 
@@ -343,6 +353,40 @@ void TestMainWindow::soundMenuChoosesTheToneKind()
     QCOMPARE(sessionPlayer->toneKind(), kind);
     menu = window->findChild<QMenu *>(QStringLiteral("soundMenu"));
     QVERIFY(menu->actions().at(choice)->isChecked());
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("selectedLabel"))->text(), headline);
+
+    // A chosen program's name stays, whatever the kind.
+    window->findChild<QPushButton *>(QStringLiteral("program3"))->click();
+    menu->actions().at((choice + 1) % menu->actions().size())->trigger();
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("selectedLabel"))->text(),
+             QStringLiteral("Deep Sleep"));
+}
+
+// "Session exported to..." is what the user last asked for: a menu's passing tip or the sound's
+// state may cover it, and it comes back, until the user chooses, starts or exports again.
+void TestMainWindow::exportMessageStaysUntilTheUserActs()
+{
+    auto *job = window->findChild<ExportJob *>();
+    QVERIFY(job);
+    emit job->finished(true, false, QString());
+    QStatusBar *bar = window->statusBar();
+    const QString exported = bar->currentMessage();
+    QVERIFY2(exported.startsWith(QLatin1String("Session exported to")), qPrintable(exported));
+
+    QStatusTipEvent tip(QStringLiteral("A menu item's tip"));
+    QApplication::sendEvent(window, &tip);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("A menu item's tip"));
+    QStatusTipEvent tipGone {QString()};
+    QApplication::sendEvent(window, &tipGone);
+    QCOMPARE(bar->currentMessage(), exported);
+    bar->clearMessage();
+    QCOMPARE(bar->currentMessage(), exported);
+
+    window->findChild<QPushButton *>(QStringLiteral("program2"))->click();
+    QVERIFY(bar->currentMessage().isEmpty());
+    QStatusTipEvent later {QString()};
+    QApplication::sendEvent(window, &later);
+    QVERIFY(bar->currentMessage().isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

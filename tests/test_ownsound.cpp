@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(OwnSound::Problem)
 
@@ -65,6 +67,8 @@ private slots:
     void holdsLittleWhateverTheLength();
     void badFilesAreNamed_data();
     void badFilesAreNamed();
+    void measuredAgainOnlyWhenTheFileChanges_data();
+    void measuredAgainOnlyWhenTheFileChanges();
 
 private:
     QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
@@ -231,6 +235,66 @@ void TestOwnSound::badFilesAreNamed()
     QVERIFY(!OwnSoundLoop::load(file, &found));
     QCOMPARE(found, problem);
     QCOMPARE(OwnSound::problemText(found, file), message);
+}
+
+void TestOwnSound::measuredAgainOnlyWhenTheFileChanges_data()
+{
+    QTest::addColumn<QString>("rewrite");
+    QTest::addColumn<bool>("keepTime");
+    QTest::addColumn<bool>("measuredAgain");
+
+    // The quiet and the loud file are of one size: only the time tells them apart.
+    QTest::newRow("same size and time") << "loud" << true << false;
+    QTest::newRow("written again") << "loud" << false << true;
+    QTest::newRow("another size, same time") << "longer" << true << true;
+}
+
+// What the level says shows whether the file was read again: the files differ by 20 dB.
+void TestOwnSound::measuredAgainOnlyWhenTheFileChanges()
+{
+    QFETCH(QString, rewrite);
+    QFETCH(bool, keepTime);
+    QFETCH(bool, measuredAgain);
+
+    const QString file = path(QTest::currentDataTag()) + QLatin1String(".wav");
+    const auto make = [&file](const char *seconds, const char *volume) {
+        return sox({"-R", "-n", "-r", "44100", "-c", "2", "-b", "16", file, "synth", seconds,
+                    "sine", "300", "vol", volume});
+    };
+    QVERIFY(make("3", "0.05"));
+    const OwnSound::Level quiet = OwnSound::measure(file);
+    QCOMPARE(quiet.problem, OwnSound::Problem::None);
+
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+    const qint64 size = QFileInfo(file).size();
+    QVERIFY(rewrite == "loud" ? make("3", "0.5") : make("4", "0.05"));
+    QCOMPARE(QFileInfo(file).size() == size, rewrite == "loud");
+    if (keepTime) {
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    } else {
+        // However soon after, the time moves on: the file system keeps it to the nanosecond.
+        struct stat after;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        QVERIFY(after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+                after.st_mtim.tv_nsec != before.st_mtim.tv_nsec);
+    }
+
+    const OwnSound::Level again = OwnSound::measure(file);
+    QCOMPARE(again.problem, OwnSound::Problem::None);
+    if (measuredAgain) {
+        QVERIFY2(rewrite == "longer" ? again.frames > quiet.frames
+                                     : again.loudness > quiet.loudness + 15,
+                 qPrintable(QStringLiteral("%1 LUFS, %2 frames, before %3 LUFS, %4 frames")
+                                .arg(again.loudness)
+                                .arg(again.frames)
+                                .arg(quiet.loudness)
+                                .arg(quiet.frames)));
+    } else {
+        QCOMPARE(again.loudness, quiet.loudness);
+        QCOMPARE(again.frames, quiet.frames);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOwnSound)

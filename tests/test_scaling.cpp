@@ -92,8 +92,14 @@ bool translated(const QString &language, const QString &text, const QString &eng
 }
 
 const char *const flashWarning =
-    "Flashes the whole screen 3 to 27 times a second. Flashing light at these rates can trigger "
+    "Flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger "
     "seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.";
+
+// The light's highest rate, as the language writes a number: "12.5", "12,5".
+QString highestFlashRate(const QString &language)
+{
+    return QLocale(language).toString(12.5);
+}
 
 } // namespace
 
@@ -240,7 +246,8 @@ void TestScaling::textsFit_data()
         const char *source;
     };
     QList<Shown> texts = {
-        {"headline", "selectedLabel", "MainWindow", "Headphones required for best results"},
+        {"headline", "selectedLabel", "ToneKind", "Headphones required for best results"},
+        {"speakers headline", "selectedLabel", "ToneKind", "Plays on speakers or headphones"},
         {"refusal", "selectedLabel", "MainWindow", "Select a session first!"},
         {"time left", "selectedLabel", "", "12:55:00"},
         {"ending", "selectedLabel", "Timeline", "Ending..."},
@@ -252,6 +259,8 @@ void TestScaling::textsFit_data()
         {"visualizer", "Visualizer", "MainWindow", "Visualizer"},
         {"no sound", "statusBar", "MainWindow",
          "No sound output: check your speakers or headphones"},
+        {"binaural on speakers", "statusBar", "ToneKind",
+         "On speakers, choose Isochronic or Monaural in the Sound menu"},
         {"session screen", "sessionScreen", "Timeline",
          "Time Left: %1 Press esc to exit visualizer"},
         {"session screen ending", "sessionScreen", "Timeline", "Ending..."},
@@ -383,8 +392,9 @@ void TestScaling::visualizerWarnsOfFlashingLight_data()
     formIsTranslated_data();
 }
 
-// Visualizer is on by default and flashes the screen at 3 to 27 Hz: its tooltip says so in the
-// window's language, as rich text so that Qt wraps it, and it shows whole on the screen.
+// Visualizer is on by default and flashes the screen up to 12.5 times a second: its tooltip says
+// so in the window's language, the number as the language writes it, as rich text so that Qt
+// wraps it, and it shows whole on the screen.
 void TestScaling::visualizerWarnsOfFlashingLight()
 {
     QFETCH(QString, language);
@@ -396,7 +406,7 @@ void TestScaling::visualizerWarnsOfFlashingLight()
     document.setHtml(toolTip);
     QVERIFY2(translated(language, document.toPlainText(), QString::fromLatin1(flashWarning)),
              qPrintable(document.toPlainText()));
-    QVERIFY(document.toPlainText().contains(QLatin1String("27")));
+    QVERIFY(document.toPlainText().contains(highestFlashRate(language)));
 
     // What hovering does: Qt sends the check box a tool tip event at the mouse.
     const QPoint at = visualizer->rect().center();
@@ -436,7 +446,7 @@ void TestScaling::lightWarningFits()
     const QStringList english = {
         QStringLiteral("Flashing Light"),
         QStringLiteral(
-            "The visualizer fills the screen with colour that flashes 3 to 27 times a second."),
+            "The visualizer fills the screen with colour that flashes up to 12.5 times a second."),
         QStringLiteral("If you have photosensitive epilepsy or have ever had a seizure brought on "
                        "by light, do not look at it: ask a doctor first."),
         QStringLiteral("Play Without the Light"),
@@ -447,7 +457,7 @@ void TestScaling::lightWarningFits()
                                dialog.findChild<QPushButton *>("showLight")->text()};
     for (int i = 0; i < english.size(); ++i)
         QVERIFY2(translated(language, shown[i], english[i]), qPrintable(shown[i]));
-    QVERIFY(dialog.text().contains(QLatin1String("27")));
+    QVERIFY(dialog.text().contains(highestFlashRate(language)));
     QVERIFY(shown.last().contains(QLatin1Char('&')));
 
     int labels = 0;

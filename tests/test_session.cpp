@@ -278,7 +278,7 @@ void TestSession::lightWarningInANewAccount()
     QTRY_VERIFY_WITH_TIMEOUT(lightWarningShown(), 5000);
     QVERIFY(!WindowParts::sessionScreenShown());
     QVERIFY(!session->isRunning());
-    QVERIFY(lightWarning()->text().contains(QLatin1String("3 to 27 times a second")));
+    QVERIFY(lightWarning()->text().contains(QLatin1String("up to 12.5 times a second")));
     QVERIFY(lightWarning()->informativeText().contains(QLatin1String("photosensitive epilepsy")));
     QCOMPARE(lightWarning()->defaultButton()->text(), QStringLiteral("Play Without the Light"));
     QCOMPARE(lightWarning()->escapeButton(), lightWarning()->defaultButton());

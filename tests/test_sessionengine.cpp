@@ -63,8 +63,14 @@ private slots:
     void momentsBeforeTheLastChangeNothing();
     void endingToldOnceAtTheFirstMomentPastIt_data();
     void endingToldOnceAtTheFirstMomentPastIt();
+    void fastestLightFlashes_data();
+    void fastestLightFlashes();
+    void noBeatFlashesTheLightFaster();
 
 private:
+    // Bright-dark cycles of the light in the first ten seconds of a session held at `beat`, moved
+    // on on the player's 20 ms grid.
+    int flashesInTenSeconds(float beat);
     // Moves the session on 20 ms at a time until it is at `ms`.
     void runTo(qint64 ms);
     // Moves the session on stepMs at a time until it stops; returns the moment it stopped at.
@@ -542,6 +548,52 @@ void TestSessionEngine::endingToldOnceAtTheFirstMomentPastIt()
     QCOMPARE(told.size(), endingMs < 0 ? 0 : 1);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(stoppedAt, qint64(finishedAt));
+}
+
+int TestSessionEngine::flashesInTenSeconds(float beat)
+{
+    session->start(QStringLiteral("Held"), {{60, beat, beat, yellow, yellow}}, false);
+    int turns = 0;
+    Session::Fade fade = session->fadeDirection();
+    for (moment = 0; moment <= 10000; moment += Session::tickIntervalMs) {
+        session->advanceTo(moment);
+        if (session->fadeDirection() != fade) {
+            fade = session->fadeDirection();
+            ++turns;
+        }
+    }
+    return turns / 2;
+}
+
+void TestSessionEngine::fastestLightFlashes_data()
+{
+    QTest::addColumn<float>("beat");
+    QTest::addColumn<int>("flashes");
+
+    // Each fade lasts half a beat's period but turns only at a tick: at 25 Hz and above, two ticks
+    // in and two out, 80 ms a flash.
+    QTest::newRow("40 Hz") << 40.0f << 125;
+    QTest::newRow("39.99 Hz") << 39.99f << 125;
+    QTest::newRow("25 Hz") << 25.0f << 125;
+    QTest::newRow("24.99 Hz, three ticks a fade") << 24.99f << 83;
+    QTest::newRow("2 Hz") << 2.0f << 10;
+}
+
+// What the light's warning says: it flashes at most 12.5 times a second, at any beat a program may
+// have.
+void TestSessionEngine::fastestLightFlashes()
+{
+    QFETCH(float, beat);
+    QFETCH(int, flashes);
+    QCOMPARE(flashesInTenSeconds(beat), flashes);
+}
+
+void TestSessionEngine::noBeatFlashesTheLightFaster()
+{
+    int most = 0;
+    for (int hundredths = 50; hundredths <= 4000; hundredths += 7)
+        most = qMax(most, flashesInTenSeconds(hundredths / 100.0f));
+    QCOMPARE(most, 125);
 }
 
 QTEST_GUILESS_MAIN(TestSessionEngine)

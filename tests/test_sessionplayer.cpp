@@ -70,6 +70,7 @@ private slots:
     void endsByItself();
     void playsAPlanOfStages();
     void wallClockJumpChangesNothing();
+    void outputWithoutAPortGivesNoAdvice();
 
 private:
     void startRecording();
@@ -233,6 +234,19 @@ void TestSessionPlayer::wallClockJumpChangesNothing()
         const int seconds = timeLeft.last().at(0).toInt();
         QVERIFY2(seconds == 300 || seconds == 299, qPrintable(QString::number(seconds)));
     }
+}
+
+// The test's sink is a null sink, which names no port: a binaural tone on it might be on
+// headphones, and nothing is said.
+void TestSessionPlayer::outputWithoutAPortGivesNoAdvice()
+{
+    QSignalSpy found(player.get(), &SessionPlayer::outputPortFound);
+    QSignalSpy advice(player.get(), &SessionPlayer::toneAdvice);
+    player->setToneKind(ToneKind::Binaural);
+    player->start(ProgramCatalogue::program(1), 300, AmbientSound::None, false);
+    QTRY_VERIFY_WITH_TIMEOUT(found.size() > 0, 10000);
+    QCOMPARE(found.first().at(0).value<OutputPort>(), OutputPort::Unknown);
+    QCOMPARE(advice.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSessionPlayer)

@@ -40,14 +40,32 @@
     </message>
 </context>
 <context>
+    <name>BeatPlot</name>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a group name</source>
+        <translation>„%1“ ist kein Gruppenname</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group], a key=value pair nor a #comment</source>
+        <translation>die Zeile ist weder eine [Gruppe] noch ein Schlüssel=Wert-Paar noch ein #Kommentar</translation>
+    </message>
+    <message>
+        <source>a key comes before the first group</source>
+        <translation>ein Schlüssel steht vor der ersten Gruppe</translation>
+    </message>
+</context>
+<context>
     <name>LightWarningDialog</name>
     <message>
         <source>Flashing Light</source>
         <translation>Blinkendes Licht</translation>
-    </message>
-    <message>
-        <source>The visualizer fills the screen with colour that flashes 3 to 27 times a second.</source>
-        <translation>Die Visualisierung füllt den Bildschirm mit Farbe, die 3- bis 27-mal pro Sekunde aufblinkt.</translation>
     </message>
     <message>
         <source>If you have photosensitive epilepsy or have ever had a seizure brought on by light, do not look at it: ask a doctor first.</source>
@@ -60,6 +78,10 @@
     <message>
         <source>&amp;Show the Light</source>
         <translation>&amp;Licht zeigen</translation>
+    </message>
+    <message>
+        <source>The visualizer fills the screen with colour that flashes up to 12.5 times a second.</source>
+        <translation>Die Visualisierung füllt den Bildschirm mit Farbe, die bis zu 12,5-mal pro Sekunde aufblinkt.</translation>
     </message>
 </context>
 <context>
@@ -117,20 +139,12 @@
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Headphones required for best results</source>
-        <translation>Für beste Wirkung Kopfhörer verwenden</translation>
-    </message>
-    <message>
         <source>Ambient Audio</source>
         <translation>Hintergrundklang</translation>
     </message>
     <message>
         <source>Secondary Tone</source>
         <translation>Zweitton</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen 3 to 27 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lässt den ganzen Bildschirm 3- bis 27-mal pro Sekunde aufblitzen. Licht, das in diesem Takt blinkt, kann bei Menschen mit photosensibler Epilepsie Anfälle auslösen: Wenn Sie gefährdet sein könnten, schalten Sie „Visualisieren“ aus.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Visualizer</source>
@@ -265,16 +279,12 @@ p, li { white-space: pre-wrap; }
         <translation>Keine Tonausgabe: Lautsprecher oder Kopfhörer prüfen</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Klang</translation>
-    </message>
-    <message>
         <source>Your Own Sound...</source>
-        <translation>Eigener Klang...</translation>
+        <translation>Eigener Klang …</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is gone: Pink Noise plays instead.</source>
-        <translation>Ihr eigener Klang „%1“ ist nicht mehr da: Stattdessen spielt rosa Rauschen.</translation>
+        <translation>Ihr eigener Klang „%1“ ist nicht mehr vorhanden: Stattdessen wird rosa Rauschen abgespielt.</translation>
     </message>
     <message>
         <source>Sound files (%1)</source>
@@ -358,7 +368,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Export Session...</source>
-        <translation>Sitzung &amp;exportieren…</translation>
+        <translation>Sitzung &amp;exportieren …</translation>
     </message>
     <message>
         <source>Export Session</source>
@@ -370,11 +380,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>End the file name with .flac, .mp3, .ogg, .opus or .wav.</source>
-        <translation>Beenden Sie den Dateinamen mit .flac, .mp3, .ogg, .opus oder .wav.</translation>
+        <translation>Der Dateiname muss auf .flac, .mp3, .ogg, .opus oder .wav enden.</translation>
     </message>
     <message>
         <source>Exporting the session...</source>
-        <translation>Sitzung wird exportiert…</translation>
+        <translation>Sitzung wird exportiert …</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -382,11 +392,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1% done, about %2 left</source>
-        <translation>%1 % erledigt, noch etwa %2</translation>
+        <translation>%1&#xa0;% erledigt, noch etwa %2</translation>
     </message>
     <message>
         <source>Session exported to %1</source>
-        <translation>Sitzung exportiert nach %1</translation>
+        <translation>Sitzung nach %1 exportiert</translation>
     </message>
     <message>
         <source>Export cancelled: no file written</source>
@@ -395,6 +405,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The session could not be exported: %1</source>
         <translation>Die Sitzung konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lässt den ganzen Bildschirm bis zu 12,5-mal pro Sekunde aufblitzen. Licht, das in diesem Takt blinkt, kann bei Menschen mit photosensibler Epilepsie Anfälle auslösen: Wenn Sie gefährdet sein könnten, schalten Sie „Visualisieren“ aus.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Klang</translation>
     </message>
 </context>
 <context>
@@ -512,61 +530,6 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>Timeline</name>
-    <message>
-        <source>Ending...</source>
-        <translation>Wird beendet …</translation>
-    </message>
-    <message>
-        <source>Time Left: %1 Press esc to exit visualizer</source>
-        <translation>Restzeit: %1 – Esc zum Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>ToneKind</name>
-    <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Binauraler Beat (Kopfhörer)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Isochrone Pulse (Lautsprecher)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Monauraler Beat (Lautsprecher)</translation>
-    </message>
-</context>
-<context>
-    <name>TonePlayer</name>
-    <message>
-        <source>Binaural tone</source>
-        <translation>Binauralton</translation>
-    </message>
-</context>
-<context>
-    <name>BeatPlot</name>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFile</name>
-    <message>
-        <source>&quot;%1&quot; is not a group name</source>
-        <translation>„%1“ ist kein Gruppenname</translation>
-    </message>
-    <message>
-        <source>the line is neither a [group], a key=value pair nor a #comment</source>
-        <translation>die Zeile ist weder eine [Gruppe] noch ein Schlüssel=Wert-Paar noch ein #Kommentar</translation>
-    </message>
-    <message>
-        <source>a key comes before the first group</source>
-        <translation>ein Schlüssel steht vor der ersten Gruppe</translation>
-    </message>
-</context>
-<context>
     <name>ProgramChoice</name>
     <message>
         <source>This program&apos;s file has an error.</source>
@@ -593,7 +556,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Stages, in the order they play:</source>
-        <translation>&amp;Phasen, in der Reihenfolge, in der sie spielen:</translation>
+        <translation>&amp;Phasen in der Reihenfolge der Wiedergabe:</translation>
     </message>
     <message>
         <source>Length</source>
@@ -653,7 +616,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Write a time such as 90s, 5m or 1h30m, a share of the session such as 20%, or rest.</source>
-        <translation>Schreiben Sie eine Zeit wie 90s, 5m oder 1h30m, einen Anteil der Sitzung wie 20% oder rest.</translation>
+        <translation>Geben Sie eine Zeit wie 90s, 5m oder 1h30m, einen Anteil der Sitzung wie 20% oder „rest“ ein.</translation>
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may.</source>
@@ -661,19 +624,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The shares of the session come to more than 100%.</source>
-        <translation>Die Anteile der Sitzung ergeben mehr als 100%.</translation>
+        <translation>Die Anteile der Sitzung ergeben mehr als 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Write a beat from 0.5 to 40 Hz.</source>
-        <translation>Schreiben Sie einen Beat von 0.5 bis 40 Hz.</translation>
+        <translation>Geben Sie einen Beat von 0.5 bis 40 Hz ein.</translation>
     </message>
     <message>
         <source>Write one of %1, or #rrggbb.</source>
-        <translation>Schreiben Sie eines von %1 oder #rrggbb.</translation>
+        <translation>Geben Sie #rrggbb oder eine dieser Farben ein: %1.</translation>
     </message>
     <message>
         <source>The plot returns when every stage can be read.</source>
-        <translation>Der Verlauf erscheint wieder, sobald jede Phase lesbar ist.</translation>
+        <translation>Das Diagramm erscheint wieder, sobald alle Phasen gültig sind.</translation>
     </message>
 </context>
 <context>
@@ -712,7 +675,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>[Velmora Program] has no Name</source>
-        <translation>[Velmora Program] hat keinen Name</translation>
+        <translation>In [Velmora Program] fehlt der Schlüssel Name</translation>
     </message>
     <message>
         <source>[%1]: stages are numbered from 1 to %2, as [Stage 1]</source>
@@ -732,11 +695,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may</source>
-        <translation>Phase %1 nimmt schon den Rest; das darf nur eine Phase</translation>
+        <translation>Stage %1 nimmt schon den Rest; das darf nur eine Phase</translation>
     </message>
     <message>
         <source>the shares of the session come to more than 100%</source>
-        <translation>die Anteile der Sitzung ergeben mehr als 100%</translation>
+        <translation>die Anteile der Sitzung ergeben mehr als 100&#xa0;%</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a beat from 0.5 to 40 Hz; write one such as 8, or a ramp such as 18 to 8</source>
@@ -787,6 +750,51 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Ending...</source>
+        <translation>Wird beendet …</translation>
+    </message>
+    <message>
+        <source>Time Left: %1 Press esc to exit visualizer</source>
+        <translation>Restzeit: %1 – Esc zum Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ToneKind</name>
+    <message>
+        <source>Binaural Beat (Headphones)</source>
+        <translation>Binauraler Beat (Kopfhörer)</translation>
+    </message>
+    <message>
+        <source>Isochronic Pulses (Speakers)</source>
+        <translation>Isochrone Pulse (Lautsprecher)</translation>
+    </message>
+    <message>
+        <source>Monaural Beat (Speakers)</source>
+        <translation>Monauraler Beat (Lautsprecher)</translation>
+    </message>
+    <message>
+        <source>Headphones required for best results</source>
+        <translation>Für beste Wirkung Kopfhörer verwenden</translation>
+    </message>
+    <message>
+        <source>Plays on speakers or headphones</source>
+        <translation>Über Lautsprecher oder Kopfhörer</translation>
+    </message>
+    <message>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Für Lautsprecher im Menü „Klang“ isochron oder monaural wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TonePlayer</name>
+    <message>
+        <source>Binaural tone</source>
+        <translation>Binauralton</translation>
     </message>
 </context>
 </TS>

@@ -40,14 +40,32 @@
     </message>
 </context>
 <context>
+    <name>BeatPlot</name>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a group name</source>
+        <translation>«%1» no es un nombre de grupo</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group], a key=value pair nor a #comment</source>
+        <translation>la línea no es un [grupo], ni un par clave=valor, ni un #comentario</translation>
+    </message>
+    <message>
+        <source>a key comes before the first group</source>
+        <translation>una clave aparece antes del primer grupo</translation>
+    </message>
+</context>
+<context>
     <name>LightWarningDialog</name>
     <message>
         <source>Flashing Light</source>
         <translation>Luz parpadeante</translation>
-    </message>
-    <message>
-        <source>The visualizer fills the screen with colour that flashes 3 to 27 times a second.</source>
-        <translation>El visualizador llena la pantalla de un color que parpadea de 3 a 27 veces por segundo.</translation>
     </message>
     <message>
         <source>If you have photosensitive epilepsy or have ever had a seizure brought on by light, do not look at it: ask a doctor first.</source>
@@ -60,6 +78,10 @@
     <message>
         <source>&amp;Show the Light</source>
         <translation>&amp;Mostrar la luz</translation>
+    </message>
+    <message>
+        <source>The visualizer fills the screen with colour that flashes up to 12.5 times a second.</source>
+        <translation>El visualizador llena la pantalla de un color que parpadea hasta 12,5 veces por segundo.</translation>
     </message>
 </context>
 <context>
@@ -117,20 +139,12 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Headphones required for best results</source>
-        <translation>Use auriculares para un mejor efecto</translation>
-    </message>
-    <message>
         <source>Ambient Audio</source>
         <translation>Sonido ambiental</translation>
     </message>
     <message>
         <source>Secondary Tone</source>
         <translation>Tono secundario</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen 3 to 27 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hace parpadear toda la pantalla de 3 a 27 veces por segundo. Una luz que parpadea a este ritmo puede provocar crisis en personas con epilepsia fotosensible: si puede estar en riesgo, desmarque «Visualizador».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Visualizer</source>
@@ -265,12 +279,8 @@ p, li { white-space: pre-wrap; }
         <translation>Sin salida de sonido: compruebe los altavoces o los auriculares</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Sonido</translation>
-    </message>
-    <message>
         <source>Your Own Sound...</source>
-        <translation>Su propio sonido...</translation>
+        <translation>Su propio sonido…</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is gone: Pink Noise plays instead.</source>
@@ -278,7 +288,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Sound files (%1)</source>
-        <translation>Archivos de sonido (%1)</translation>
+        <translation>Archivos de audio (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -366,11 +376,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Sound files (*.flac *.mp3 *.ogg *.opus *.wav)</source>
-        <translation>Archivos de sonido (*.flac *.mp3 *.ogg *.opus *.wav)</translation>
+        <translation>Archivos de audio (*.flac *.mp3 *.ogg *.opus *.wav)</translation>
     </message>
     <message>
         <source>End the file name with .flac, .mp3, .ogg, .opus or .wav.</source>
-        <translation>Termine el nombre del archivo en .flac, .mp3, .ogg, .opus o .wav.</translation>
+        <translation>El nombre del archivo debe terminar en .flac, .mp3, .ogg, .opus o .wav.</translation>
     </message>
     <message>
         <source>Exporting the session...</source>
@@ -382,7 +392,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1% done, about %2 left</source>
-        <translation>%1 % hecho, quedan unos %2</translation>
+        <translation>%1&#xa0;% completado; quedan unos %2</translation>
     </message>
     <message>
         <source>Session exported to %1</source>
@@ -395,6 +405,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The session could not be exported: %1</source>
         <translation>No se pudo exportar la sesión: %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hace parpadear toda la pantalla hasta 12,5 veces por segundo. Una luz que parpadea a este ritmo puede provocar crisis en personas con epilepsia fotosensible: si puede estar en riesgo, desmarque «Visualizador».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
     </message>
 </context>
 <context>
@@ -417,7 +435,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
-        <translation>Su propio sonido «%1» está dañado a mitad del archivo.</translation>
+        <translation>Su propio sonido «%1» está dañado a partir de cierto punto.</translation>
     </message>
 </context>
 <context>
@@ -512,61 +530,6 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>Timeline</name>
-    <message>
-        <source>Ending...</source>
-        <translation>Finalizando…</translation>
-    </message>
-    <message>
-        <source>Time Left: %1 Press esc to exit visualizer</source>
-        <translation>Tiempo restante: %1 – Esc para salir</translation>
-    </message>
-</context>
-<context>
-    <name>ToneKind</name>
-    <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Pulso binaural (auriculares)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Pulsos isocrónicos (altavoces)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Pulso monoaural (altavoces)</translation>
-    </message>
-</context>
-<context>
-    <name>TonePlayer</name>
-    <message>
-        <source>Binaural tone</source>
-        <translation>Tono binaural</translation>
-    </message>
-</context>
-<context>
-    <name>BeatPlot</name>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFile</name>
-    <message>
-        <source>&quot;%1&quot; is not a group name</source>
-        <translation>«%1» no es un nombre de grupo</translation>
-    </message>
-    <message>
-        <source>the line is neither a [group], a key=value pair nor a #comment</source>
-        <translation>la línea no es un [grupo], ni un par clave=valor, ni un #comentario</translation>
-    </message>
-    <message>
-        <source>a key comes before the first group</source>
-        <translation>una clave aparece antes del primer grupo</translation>
-    </message>
-</context>
-<context>
     <name>ProgramChoice</name>
     <message>
         <source>This program&apos;s file has an error.</source>
@@ -657,7 +620,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may.</source>
-        <translation>La etapa %1 ya toma el resto; solo una etapa puede.</translation>
+        <translation>La etapa %1 ya toma el resto; solo una etapa puede hacerlo.</translation>
     </message>
     <message>
         <source>The shares of the session come to more than 100%.</source>
@@ -669,7 +632,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Write one of %1, or #rrggbb.</source>
-        <translation>Escriba uno de %1, o #rrggbb.</translation>
+        <translation>Escriba uno de estos colores: %1, o #rrggbb.</translation>
     </message>
     <message>
         <source>The plot returns when every stage can be read.</source>
@@ -712,7 +675,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>[Velmora Program] has no Name</source>
-        <translation>[Velmora Program] no tiene Name</translation>
+        <translation>[Velmora Program] no tiene la clave Name</translation>
     </message>
     <message>
         <source>[%1]: stages are numbered from 1 to %2, as [Stage 1]</source>
@@ -732,7 +695,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may</source>
-        <translation>la etapa %1 ya toma el resto; solo una etapa puede</translation>
+        <translation>Stage %1 ya toma el resto; solo una etapa puede hacerlo</translation>
     </message>
     <message>
         <source>the shares of the session come to more than 100%</source>
@@ -787,6 +750,51 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Ending...</source>
+        <translation>Finalizando…</translation>
+    </message>
+    <message>
+        <source>Time Left: %1 Press esc to exit visualizer</source>
+        <translation>Tiempo restante: %1 – Esc para salir</translation>
+    </message>
+</context>
+<context>
+    <name>ToneKind</name>
+    <message>
+        <source>Binaural Beat (Headphones)</source>
+        <translation>Pulso binaural (auriculares)</translation>
+    </message>
+    <message>
+        <source>Isochronic Pulses (Speakers)</source>
+        <translation>Pulsos isocrónicos (altavoces)</translation>
+    </message>
+    <message>
+        <source>Monaural Beat (Speakers)</source>
+        <translation>Pulso monoaural (altavoces)</translation>
+    </message>
+    <message>
+        <source>Headphones required for best results</source>
+        <translation>Use auriculares para un mejor efecto</translation>
+    </message>
+    <message>
+        <source>Plays on speakers or headphones</source>
+        <translation>Con altavoces o auriculares</translation>
+    </message>
+    <message>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Con altavoces, elija isocrónico o monoaural en el menú «Sonido»</translation>
+    </message>
+</context>
+<context>
+    <name>TonePlayer</name>
+    <message>
+        <source>Binaural tone</source>
+        <translation>Tono binaural</translation>
     </message>
 </context>
 </TS>

@@ -40,18 +40,36 @@
     </message>
 </context>
 <context>
+    <name>BeatPlot</name>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a group name</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de groupe</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group], a key=value pair nor a #comment</source>
+        <translation>la ligne n’est ni un [groupe], ni une paire clé=valeur, ni un #commentaire</translation>
+    </message>
+    <message>
+        <source>a key comes before the first group</source>
+        <translation>une clé précède le premier groupe</translation>
+    </message>
+</context>
+<context>
     <name>LightWarningDialog</name>
     <message>
         <source>Flashing Light</source>
         <translation>Lumière clignotante</translation>
     </message>
     <message>
-        <source>The visualizer fills the screen with colour that flashes 3 to 27 times a second.</source>
-        <translation>Le visualiseur remplit l’écran d’une couleur qui clignote de 3 à 27 fois par seconde.</translation>
-    </message>
-    <message>
         <source>If you have photosensitive epilepsy or have ever had a seizure brought on by light, do not look at it: ask a doctor first.</source>
-        <translation>Si vous avez une épilepsie photosensible ou avez déjà fait une crise déclenchée par la lumière, ne la regardez pas : demandez d’abord l’avis d’un médecin.</translation>
+        <translation>Si vous avez une épilepsie photosensible ou avez déjà fait une crise déclenchée par la lumière, ne la regardez pas&#xa0;: demandez d’abord l’avis d’un médecin.</translation>
     </message>
     <message>
         <source>Play Without the Light</source>
@@ -60,6 +78,10 @@
     <message>
         <source>&amp;Show the Light</source>
         <translation>&amp;Afficher la lumière</translation>
+    </message>
+    <message>
+        <source>The visualizer fills the screen with colour that flashes up to 12.5 times a second.</source>
+        <translation>Le visualiseur remplit l’écran d’une couleur qui clignote jusqu’à 12,5 fois par seconde.</translation>
     </message>
 </context>
 <context>
@@ -110,15 +132,11 @@
     </message>
     <message>
         <source>Set session duration:</source>
-        <translation>Durée de la séance :</translation>
+        <translation>Durée de la séance&#xa0;:</translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
-    </message>
-    <message>
-        <source>Headphones required for best results</source>
-        <translation>Casque requis pour un effet optimal</translation>
     </message>
     <message>
         <source>Ambient Audio</source>
@@ -127,10 +145,6 @@
     <message>
         <source>Secondary Tone</source>
         <translation>Son secondaire</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen 3 to 27 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fait clignoter tout l’écran 3 à 27 fois par seconde. Une lumière qui clignote à ces fréquences peut déclencher des crises chez les personnes atteintes d’épilepsie photosensible : si vous pensez être à risque, décochez « Visualiseur ».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Visualizer</source>
@@ -246,11 +260,11 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Lucida Grande&apos;;&quot;&gt;Choisissez un programme dans la liste de gauche. Sa description s’affichera ici. &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Lucida Grande&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Lucida Grande&apos;;&quot;&gt;Choisissez ensuite un son d’ambiance et la durée, puis appuyez sur « Démarrer » pour commencer la séance. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Lucida Grande&apos;;&quot;&gt;Choisissez ensuite un son d’ambiance et la durée, puis appuyez sur «&#xa0;Démarrer&#xa0;» pour commencer la séance. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select a session first!</source>
-        <translation>Choisissez d’abord un programme !</translation>
+        <translation>Choisissez d’abord un programme&#xa0;!</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -262,19 +276,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>No sound output: check your speakers or headphones</source>
-        <translation>Aucune sortie audio : vérifiez vos haut-parleurs ou votre casque</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Son</translation>
+        <translation>Aucune sortie audio&#xa0;: vérifiez vos haut-parleurs ou votre casque</translation>
     </message>
     <message>
         <source>Your Own Sound...</source>
-        <translation>Votre propre son...</translation>
+        <translation>Votre propre son…</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is gone: Pink Noise plays instead.</source>
-        <translation>Votre propre son « %1 » a disparu : le bruit rose le remplace.</translation>
+        <translation>Votre propre son «&#xa0;%1&#xa0;» a disparu&#xa0;: le bruit rose le remplace.</translation>
     </message>
     <message>
         <source>Sound files (%1)</source>
@@ -314,7 +324,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1: this program&apos;s file has an error</source>
-        <translation>%1 : le fichier de ce programme contient une erreur</translation>
+        <translation>%1&#xa0;: le fichier de ce programme contient une erreur</translation>
     </message>
     <message>
         <source>New Program</source>
@@ -346,7 +356,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Move &quot;%1&quot; to the trash?</source>
-        <translation>Mettre « %1 » à la corbeille ?</translation>
+        <translation>Mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Programs</source>
@@ -382,7 +392,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1% done, about %2 left</source>
-        <translation>%1 % effectués, environ %2 restant</translation>
+        <translation>%1&#xa0;% effectués, encore environ %2</translation>
     </message>
     <message>
         <source>Session exported to %1</source>
@@ -390,34 +400,42 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Export cancelled: no file written</source>
-        <translation>Export annulé : aucun fichier écrit</translation>
+        <translation>Export annulé&#xa0;: aucun fichier écrit</translation>
     </message>
     <message>
         <source>The session could not be exported: %1</source>
-        <translation>La séance n’a pas pu être exportée : %1</translation>
+        <translation>La séance n’a pas pu être exportée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fait clignoter tout l’écran jusqu’à 12,5 fois par seconde. Une lumière qui clignote à ces fréquences peut déclencher des crises chez les personnes atteintes d’épilepsie photosensible&#xa0;: si vous pensez être à risque, décochez «&#xa0;Visualiseur&#xa0;».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
     </message>
 </context>
 <context>
     <name>OwnSound</name>
     <message>
         <source>Your own sound &quot;%1&quot; is missing.</source>
-        <translation>Votre propre son « %1 » est introuvable.</translation>
+        <translation>Votre propre son «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; cannot be read.</source>
-        <translation>Votre propre son « %1 » ne peut pas être lu.</translation>
+        <translation>Votre propre son «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is not a sound file Velmora can play.</source>
-        <translation>Votre propre son « %1 » n’est pas un fichier audio que Velmora sait lire.</translation>
+        <translation>Votre propre son «&#xa0;%1&#xa0;» n’est pas un fichier audio que Velmora sait lire.</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; holds no sound.</source>
-        <translation>Votre propre son « %1 » ne contient aucun son.</translation>
+        <translation>Votre propre son «&#xa0;%1&#xa0;» ne contient aucun son.</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
-        <translation>Votre propre son « %1 » est endommagé en cours de route.</translation>
+        <translation>Votre propre son «&#xa0;%1&#xa0;» est endommagé à partir d’un certain point.</translation>
     </message>
 </context>
 <context>
@@ -452,7 +470,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Unlike the Complete Meditation program, this one will only lower you down to the theta wave state. This frequency is associated with deep meditation and will allow you more brain activity during your session. It uses the same blue light to help keep your circadian rhythm in the waking state.</source>
-        <translation>Contrairement à « Méditation complète », ce programme ne descend que jusqu’à l’état thêta. Cette fréquence est associée à la méditation profonde et laisse plus d’activité à votre cerveau pendant la séance. La même lumière bleue maintient votre rythme circadien à l’état d’éveil.</translation>
+        <translation>Contrairement à «&#xa0;Méditation complète&#xa0;», ce programme ne descend que jusqu’à l’état thêta. Cette fréquence est associée à la méditation profonde et laisse plus d’activité à votre cerveau pendant la séance. La même lumière bleue maintient votre rythme circadien à l’état d’éveil.</translation>
     </message>
     <message>
         <source>Dream Sleep</source>
@@ -476,7 +494,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> This program is designed for shorter duration meditation sessions. It will only take you down to the alpha wave state, this will allow a quick relaxation without making it difficult to bring yourself back to an awake and fully alert state.</source>
-        <translation>Ce programme est conçu pour des séances de méditation plus courtes. Il ne descend que jusqu’à l’état alpha : vous vous détendez vite et revenez ensuite sans peine à un état éveillé et pleinement alerte.</translation>
+        <translation>Ce programme est conçu pour des séances de méditation plus courtes. Il ne descend que jusqu’à l’état alpha&#xa0;: vous vous détendez vite et revenez ensuite sans peine à un état éveillé et pleinement alerte.</translation>
     </message>
     <message>
         <source>Relaxed to Deep Thought</source>
@@ -484,7 +502,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>This program is exactly like the Deep Thought Meditation program, except it begins your journey at the high alpha wave state. This is beneficial if you are already in a relaxed state and find the Deep Thought Meditation program starts off at too high a frequency.</source>
-        <translation>Ce programme est identique à « Méditation contemplative », mais commence le voyage dans le haut de la bande alpha. C’est utile si vous êtes déjà détendu et trouvez que « Méditation contemplative » démarre à une fréquence trop élevée.</translation>
+        <translation>Ce programme est identique à «&#xa0;Méditation contemplative&#xa0;», mais commence le voyage dans le haut de la bande alpha. C’est utile si vous êtes déjà détendu et trouvez que «&#xa0;Méditation contemplative&#xa0;» démarre à une fréquence trop élevée.</translation>
     </message>
     <message>
         <source>Relaxed to Complete Meditation</source>
@@ -492,7 +510,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>This program is equivalent to the Complete Meditation program in the same way that the Relaxed to Deep Thought program is similar to Deep Thought Meditation. Use it if you are beginning in a relaxed state and want to go down to a deep meditation.</source>
-        <translation>Ce programme est à « Méditation complète » ce que « De la détente à la contemplation » est à « Méditation contemplative ». Utilisez-le si vous commencez déjà détendu et voulez descendre dans une méditation profonde.</translation>
+        <translation>Ce programme est à «&#xa0;Méditation complète&#xa0;» ce que «&#xa0;De la détente à la contemplation&#xa0;» est à «&#xa0;Méditation contemplative&#xa0;». Utilisez-le si vous commencez déjà détendu et voulez descendre dans une méditation profonde.</translation>
     </message>
     <message>
         <source>Tired to Deep Sleep</source>
@@ -500,7 +518,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>This program is designed for people who are already tired or relaxed and want to go down to the sleep state that the Deep Sleep program induces.</source>
-        <translation>Ce programme s’adresse à ceux qui sont déjà fatigués ou détendus et veulent plonger dans le sommeil qu’induit « Sommeil profond ».</translation>
+        <translation>Ce programme s’adresse à ceux qui sont déjà fatigués ou détendus et veulent plonger dans le sommeil qu’induit «&#xa0;Sommeil profond&#xa0;».</translation>
     </message>
     <message>
         <source>Tired to Dreaming</source>
@@ -508,62 +526,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>This program is designed for people who are already tired or relaxed and want to go down to the sleep state that the Dream Sleep program induces.</source>
-        <translation>Ce programme s’adresse à ceux qui sont déjà fatigués ou détendus et veulent plonger dans le sommeil qu’induit « Sommeil et rêves ».</translation>
-    </message>
-</context>
-<context>
-    <name>Timeline</name>
-    <message>
-        <source>Ending...</source>
-        <translation>Fin de la séance…</translation>
-    </message>
-    <message>
-        <source>Time Left: %1 Press esc to exit visualizer</source>
-        <translation>Temps restant : %1 – Échap pour quitter</translation>
-    </message>
-</context>
-<context>
-    <name>ToneKind</name>
-    <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Battement binaural (casque)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Impulsions isochrones (haut-parleurs)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Battement monaural (haut-parleurs)</translation>
-    </message>
-</context>
-<context>
-    <name>TonePlayer</name>
-    <message>
-        <source>Binaural tone</source>
-        <translation>Son binaural</translation>
-    </message>
-</context>
-<context>
-    <name>BeatPlot</name>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFile</name>
-    <message>
-        <source>&quot;%1&quot; is not a group name</source>
-        <translation>« %1 » n’est pas un nom de groupe</translation>
-    </message>
-    <message>
-        <source>the line is neither a [group], a key=value pair nor a #comment</source>
-        <translation>la ligne n’est ni un [groupe], ni une paire clé=valeur, ni un #commentaire</translation>
-    </message>
-    <message>
-        <source>a key comes before the first group</source>
-        <translation>une clé précède le premier groupe</translation>
+        <translation>Ce programme s’adresse à ceux qui sont déjà fatigués ou détendus et veulent plonger dans le sommeil qu’induit «&#xa0;Sommeil et rêves&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -585,15 +548,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation>&amp;Description :</translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Stages, in the order they play:</source>
-        <translation>É&amp;tapes, dans l’ordre où elles sont jouées :</translation>
+        <translation>É&amp;tapes, dans l’ordre où elles sont jouées&#xa0;:</translation>
     </message>
     <message>
         <source>Length</source>
@@ -601,19 +564,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Beat from (Hz)</source>
-        <translation>Battement de (Hz)</translation>
+        <translation>Battement initial (Hz)</translation>
     </message>
     <message>
         <source>Beat to (Hz)</source>
-        <translation>Battement à (Hz)</translation>
+        <translation>Battement final (Hz)</translation>
     </message>
     <message>
         <source>Colour from</source>
-        <translation>Couleur de</translation>
+        <translation>Couleur initiale</translation>
     </message>
     <message>
         <source>Colour to</source>
-        <translation>Couleur à</translation>
+        <translation>Couleur finale</translation>
     </message>
     <message>
         <source>&amp;Add Stage</source>
@@ -633,11 +596,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The beat over a session of %1:</source>
-        <translation>Le battement au fil d’une séance de %1 :</translation>
+        <translation>Le battement au fil d’une séance de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Stage %1, %2: %3</source>
-        <translation>Étape %1, %2 : %3</translation>
+        <translation>Étape %1, %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>A program needs a name.</source>
@@ -645,7 +608,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Name: a program needs a name.</source>
-        <translation>Nom : un programme a besoin d’un nom.</translation>
+        <translation>Nom&#xa0;: un programme a besoin d’un nom.</translation>
     </message>
     <message>
         <source>A program needs at least one stage.</source>
@@ -653,23 +616,23 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Write a time such as 90s, 5m or 1h30m, a share of the session such as 20%, or rest.</source>
-        <translation>Écrivez une durée comme 90s, 5m ou 1h30m, une part de la séance comme 20%, ou rest.</translation>
+        <translation>Saisissez une durée comme 90s, 5m ou 1h30m, une part de la séance comme 20%, ou «&#xa0;rest&#xa0;».</translation>
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may.</source>
-        <translation>L’étape %1 prend déjà le reste ; une seule étape le peut.</translation>
+        <translation>L’étape %1 prend déjà le reste&#xa0;; une seule étape peut le faire.</translation>
     </message>
     <message>
         <source>The shares of the session come to more than 100%.</source>
-        <translation>Les parts de la séance dépassent 100%.</translation>
+        <translation>Les parts de la séance dépassent 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Write a beat from 0.5 to 40 Hz.</source>
-        <translation>Écrivez un battement de 0.5 à 40 Hz.</translation>
+        <translation>Saisissez un battement de 0.5 à 40 Hz.</translation>
     </message>
     <message>
         <source>Write one of %1, or #rrggbb.</source>
-        <translation>Écrivez l’une de ces couleurs : %1, ou #rrggbb.</translation>
+        <translation>Saisissez l’une de ces couleurs&#xa0;: %1, ou #rrggbb.</translation>
     </message>
     <message>
         <source>The plot returns when every stage can be read.</source>
@@ -680,23 +643,23 @@ p, li { white-space: pre-wrap; }
     <name>ProgramFile</name>
     <message>
         <source>%1: there is no such file</source>
-        <translation>%1 : ce fichier n’existe pas</translation>
+        <translation>%1&#xa0;: ce fichier n’existe pas</translation>
     </message>
     <message>
         <source>%1: the file cannot be read: %2</source>
-        <translation>%1 : le fichier ne peut pas être lu : %2</translation>
+        <translation>%1&#xa0;: le fichier ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: the file is larger than 1 MiB; a program file is a few lines of text</source>
-        <translation>%1 : le fichier dépasse 1 Mio ; un fichier de programme tient en quelques lignes de texte</translation>
+        <translation>%1&#xa0;: le fichier dépasse 1 Mio&#xa0;; un fichier de programme tient en quelques lignes de texte</translation>
     </message>
     <message>
         <source>%1: line %2: %3</source>
-        <translation>%1 : ligne %2 : %3</translation>
+        <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: Stage %2, %3 (line %4): %5</source>
-        <translation>%1 : Stage %2, %3 (ligne %4) : %5</translation>
+        <translation>%1&#xa0;: Stage %2, %3 (ligne %4)&#xa0;: %5</translation>
     </message>
     <message>
         <source>this is not a text file (it holds a zero byte)</source>
@@ -708,62 +671,62 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1: there is no [Velmora Program] group</source>
-        <translation>%1 : il n’y a pas de groupe [Velmora Program]</translation>
+        <translation>%1&#xa0;: il n’y a pas de groupe [Velmora Program]</translation>
     </message>
     <message>
         <source>[Velmora Program] has no Name</source>
-        <translation>[Velmora Program] n’a pas de Name</translation>
+        <translation>[Velmora Program] n’a pas la clé Name</translation>
     </message>
     <message>
         <source>[%1]: stages are numbered from 1 to %2, as [Stage 1]</source>
-        <translation>[%1] : les étapes sont numérotées de 1 à %2, comme [Stage 1]</translation>
+        <translation>[%1]&#xa0;: les étapes sont numérotées de 1 à %2, comme [Stage 1]</translation>
     </message>
     <message>
         <source>the program has no stages; add a [Stage 1] group</source>
-        <translation>le programme n’a aucune étape ; ajoutez un groupe [Stage 1]</translation>
+        <translation>le programme n’a aucune étape&#xa0;; ajoutez un groupe [Stage 1]</translation>
     </message>
     <message>
         <source>%1: Stage %2 (line %3): there is no %4</source>
-        <translation>%1 : Stage %2 (ligne %3) : il manque %4</translation>
+        <translation>%1&#xa0;: Stage %2 (ligne %3)&#xa0;: il manque %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a length; write a time such as 90s, 5m or 1h30m, a share of the session such as 20%, or rest</source>
-        <translation>« %1 » n’est pas une durée ; écrivez une durée comme 90s, 5m ou 1h30m, une part de la séance comme 20%, ou rest</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une durée&#xa0;; écrivez une durée comme 90s, 5m ou 1h30m, une part de la séance comme 20%, ou rest</translation>
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may</source>
-        <translation>l’étape %1 prend déjà le reste ; une seule étape le peut</translation>
+        <translation>Stage %1 prend déjà le reste&#xa0;; une seule étape peut le faire</translation>
     </message>
     <message>
         <source>the shares of the session come to more than 100%</source>
-        <translation>les parts de la séance dépassent 100%</translation>
+        <translation>les parts de la séance dépassent 100&#xa0;%</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a beat from 0.5 to 40 Hz; write one such as 8, or a ramp such as 18 to 8</source>
-        <translation>« %1 » n’est pas un battement de 0.5 à 40 Hz ; écrivez-en un comme 8, ou une rampe comme 18 to 8</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un battement de 0.5 à 40 Hz&#xa0;; écrivez-en un comme 8, ou une rampe comme 18 to 8</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a kind of tone; write one of %2</source>
-        <translation>« %1 » n’est pas un type de son ; écrivez l’un de %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un type de son&#xa0;; écrivez l’un de %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
-        <translation>« %1 » n’est pas une couleur ; écrivez l’une de %2 ou #rrggbb, ou une rampe comme yellow to blue</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une couleur&#xa0;; écrivez l’une de %2 ou #rrggbb, ou une rampe comme yellow to blue</translation>
     </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
     <message>
         <source>%1: the program could not be saved: %2</source>
-        <translation>%1 : le programme n’a pas pu être enregistré : %2</translation>
+        <translation>%1&#xa0;: le programme n’a pas pu être enregistré&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: the file cannot be read: %2</source>
-        <translation>%1 : le fichier ne peut pas être lu : %2</translation>
+        <translation>%1&#xa0;: le fichier ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: the program could not be moved to the trash: %2</source>
-        <translation>%1 : le programme n’a pas pu être mis à la corbeille : %2</translation>
+        <translation>%1&#xa0;: le programme n’a pas pu être mis à la corbeille&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -787,6 +750,51 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Ending...</source>
+        <translation>Fin de la séance…</translation>
+    </message>
+    <message>
+        <source>Time Left: %1 Press esc to exit visualizer</source>
+        <translation>Temps restant&#xa0;: %1 – Échap pour quitter</translation>
+    </message>
+</context>
+<context>
+    <name>ToneKind</name>
+    <message>
+        <source>Binaural Beat (Headphones)</source>
+        <translation>Battement binaural (casque)</translation>
+    </message>
+    <message>
+        <source>Isochronic Pulses (Speakers)</source>
+        <translation>Impulsions isochrones (haut-parleurs)</translation>
+    </message>
+    <message>
+        <source>Monaural Beat (Speakers)</source>
+        <translation>Battement monaural (haut-parleurs)</translation>
+    </message>
+    <message>
+        <source>Headphones required for best results</source>
+        <translation>Casque requis pour un effet optimal</translation>
+    </message>
+    <message>
+        <source>Plays on speakers or headphones</source>
+        <translation>Sur haut-parleurs ou casque</translation>
+    </message>
+    <message>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Sur haut-parleurs, choisissez isochrone ou monaural dans «&#xa0;Son&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TonePlayer</name>
+    <message>
+        <source>Binaural tone</source>
+        <translation>Son binaural</translation>
     </message>
 </context>
 </TS>

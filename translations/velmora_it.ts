@@ -40,18 +40,36 @@
     </message>
 </context>
 <context>
+    <name>BeatPlot</name>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a group name</source>
+        <translation>«%1» non è un nome di gruppo</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group], a key=value pair nor a #comment</source>
+        <translation>la riga non è un [gruppo], né una coppia chiave=valore, né un #commento</translation>
+    </message>
+    <message>
+        <source>a key comes before the first group</source>
+        <translation>una chiave precede il primo gruppo</translation>
+    </message>
+</context>
+<context>
     <name>LightWarningDialog</name>
     <message>
         <source>Flashing Light</source>
         <translation>Luce lampeggiante</translation>
     </message>
     <message>
-        <source>The visualizer fills the screen with colour that flashes 3 to 27 times a second.</source>
-        <translation>Il visualizzatore riempie lo schermo di un colore che lampeggia da 3 a 27 volte al secondo.</translation>
-    </message>
-    <message>
         <source>If you have photosensitive epilepsy or have ever had a seizure brought on by light, do not look at it: ask a doctor first.</source>
-        <translation>Se soffri di epilessia fotosensibile o hai mai avuto una crisi scatenata dalla luce, non guardarla: chiedi prima a un medico.</translation>
+        <translation>Se soffri di epilessia fotosensibile o hai mai avuto una crisi scatenata dalla luce, non guardarla: consulta prima un medico.</translation>
     </message>
     <message>
         <source>Play Without the Light</source>
@@ -60,6 +78,10 @@
     <message>
         <source>&amp;Show the Light</source>
         <translation>&amp;Mostra la luce</translation>
+    </message>
+    <message>
+        <source>The visualizer fills the screen with colour that flashes up to 12.5 times a second.</source>
+        <translation>Il visualizzatore riempie lo schermo di un colore che lampeggia fino a 12,5 volte al secondo.</translation>
     </message>
 </context>
 <context>
@@ -117,20 +139,12 @@
         <translation>Avvia</translation>
     </message>
     <message>
-        <source>Headphones required for best results</source>
-        <translation>Usa le cuffie per un effetto migliore</translation>
-    </message>
-    <message>
         <source>Ambient Audio</source>
         <translation>Suono ambientale</translation>
     </message>
     <message>
         <source>Secondary Tone</source>
         <translation>Tono secondario</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen 3 to 27 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fa lampeggiare l’intero schermo da 3 a 27 volte al secondo. Una luce che lampeggia a queste frequenze può scatenare crisi nelle persone con epilessia fotosensibile: se pensi di poter essere a rischio, disattiva «Visualizza».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Visualizer</source>
@@ -265,12 +279,8 @@ p, li { white-space: pre-wrap; }
         <translation>Nessuna uscita audio: controlla gli altoparlanti o le cuffie</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Suono</translation>
-    </message>
-    <message>
         <source>Your Own Sound...</source>
-        <translation>Il tuo suono...</translation>
+        <translation>Il tuo suono…</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is gone: Pink Noise plays instead.</source>
@@ -370,7 +380,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>End the file name with .flac, .mp3, .ogg, .opus or .wav.</source>
-        <translation>Termina il nome del file con .flac, .mp3, .ogg, .opus o .wav.</translation>
+        <translation>Il nome del file deve terminare con .flac, .mp3, .ogg, .opus o .wav.</translation>
     </message>
     <message>
         <source>Exporting the session...</source>
@@ -396,16 +406,24 @@ p, li { white-space: pre-wrap; }
         <source>The session could not be exported: %1</source>
         <translation>Impossibile esportare la sessione: %1</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fa lampeggiare l’intero schermo fino a 12,5 volte al secondo. Una luce che lampeggia a queste frequenze può scatenare crisi nelle persone con epilessia fotosensibile: se pensi di poter essere a rischio, disattiva «Visualizza».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Suono</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
     <message>
         <source>Your own sound &quot;%1&quot; is missing.</source>
-        <translation>Il tuo suono «%1» manca.</translation>
+        <translation>Il tuo suono «%1» non è stato trovato.</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; cannot be read.</source>
-        <translation>Il tuo suono «%1» non si può leggere.</translation>
+        <translation>Impossibile leggere il tuo suono «%1».</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is not a sound file Velmora can play.</source>
@@ -417,7 +435,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
-        <translation>Il tuo suono «%1» è danneggiato a metà.</translation>
+        <translation>Il tuo suono «%1» è danneggiato da un certo punto in poi.</translation>
     </message>
 </context>
 <context>
@@ -512,61 +530,6 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>Timeline</name>
-    <message>
-        <source>Ending...</source>
-        <translation>In chiusura…</translation>
-    </message>
-    <message>
-        <source>Time Left: %1 Press esc to exit visualizer</source>
-        <translation>Tempo rimanente: %1 – Esc per uscire</translation>
-    </message>
-</context>
-<context>
-    <name>ToneKind</name>
-    <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Battimento binaurale (cuffie)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Impulsi isocronici (altoparlanti)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Battimento monoaurale (altoparlanti)</translation>
-    </message>
-</context>
-<context>
-    <name>TonePlayer</name>
-    <message>
-        <source>Binaural tone</source>
-        <translation>Tono binaurale</translation>
-    </message>
-</context>
-<context>
-    <name>BeatPlot</name>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFile</name>
-    <message>
-        <source>&quot;%1&quot; is not a group name</source>
-        <translation>«%1» non è un nome di gruppo</translation>
-    </message>
-    <message>
-        <source>the line is neither a [group], a key=value pair nor a #comment</source>
-        <translation>la riga non è un [gruppo], né una coppia chiave=valore, né un #commento</translation>
-    </message>
-    <message>
-        <source>a key comes before the first group</source>
-        <translation>una chiave precede il primo gruppo</translation>
-    </message>
-</context>
-<context>
     <name>ProgramChoice</name>
     <message>
         <source>This program&apos;s file has an error.</source>
@@ -601,19 +564,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Beat from (Hz)</source>
-        <translation>Battimento da (Hz)</translation>
+        <translation>Battimento iniziale (Hz)</translation>
     </message>
     <message>
         <source>Beat to (Hz)</source>
-        <translation>Battimento a (Hz)</translation>
+        <translation>Battimento finale (Hz)</translation>
     </message>
     <message>
         <source>Colour from</source>
-        <translation>Colore da</translation>
+        <translation>Colore iniziale</translation>
     </message>
     <message>
         <source>Colour to</source>
-        <translation>Colore a</translation>
+        <translation>Colore finale</translation>
     </message>
     <message>
         <source>&amp;Add Stage</source>
@@ -653,7 +616,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Write a time such as 90s, 5m or 1h30m, a share of the session such as 20%, or rest.</source>
-        <translation>Scrivi un tempo come 90s, 5m o 1h30m, una quota della sessione come 20%, oppure rest.</translation>
+        <translation>Inserisci un tempo come 90s, 5m o 1h30m, una quota della sessione come 20%, oppure rest.</translation>
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may.</source>
@@ -665,11 +628,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Write a beat from 0.5 to 40 Hz.</source>
-        <translation>Scrivi un battimento da 0.5 a 40 Hz.</translation>
+        <translation>Inserisci un battimento da 0.5 a 40 Hz.</translation>
     </message>
     <message>
         <source>Write one of %1, or #rrggbb.</source>
-        <translation>Scrivi uno tra %1, oppure #rrggbb.</translation>
+        <translation>Inserisci uno tra %1, oppure #rrggbb.</translation>
     </message>
     <message>
         <source>The plot returns when every stage can be read.</source>
@@ -712,7 +675,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>[Velmora Program] has no Name</source>
-        <translation>[Velmora Program] non ha Name</translation>
+        <translation>[Velmora Program] non ha la chiave Name</translation>
     </message>
     <message>
         <source>[%1]: stages are numbered from 1 to %2, as [Stage 1]</source>
@@ -732,7 +695,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may</source>
-        <translation>la fase %1 prende già il resto; solo una fase può farlo</translation>
+        <translation>Stage %1 prende già il resto; solo una fase può farlo</translation>
     </message>
     <message>
         <source>the shares of the session come to more than 100%</source>
@@ -787,6 +750,51 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Ending...</source>
+        <translation>In chiusura…</translation>
+    </message>
+    <message>
+        <source>Time Left: %1 Press esc to exit visualizer</source>
+        <translation>Tempo rimanente: %1 – Esc per uscire</translation>
+    </message>
+</context>
+<context>
+    <name>ToneKind</name>
+    <message>
+        <source>Binaural Beat (Headphones)</source>
+        <translation>Battimento binaurale (cuffie)</translation>
+    </message>
+    <message>
+        <source>Isochronic Pulses (Speakers)</source>
+        <translation>Impulsi isocronici (altoparlanti)</translation>
+    </message>
+    <message>
+        <source>Monaural Beat (Speakers)</source>
+        <translation>Battimento monoaurale (altoparlanti)</translation>
+    </message>
+    <message>
+        <source>Headphones required for best results</source>
+        <translation>Usa le cuffie per un effetto migliore</translation>
+    </message>
+    <message>
+        <source>Plays on speakers or headphones</source>
+        <translation>Con altoparlanti o cuffie</translation>
+    </message>
+    <message>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Con gli altoparlanti, scegli isocronico o monoaurale in «Suono»</translation>
+    </message>
+</context>
+<context>
+    <name>TonePlayer</name>
+    <message>
+        <source>Binaural tone</source>
+        <translation>Tono binaurale</translation>
     </message>
 </context>
 </TS>

@@ -40,26 +40,48 @@
     </message>
 </context>
 <context>
+    <name>BeatPlot</name>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a group name</source>
+        <translation>„%1” nie jest nazwą grupy</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group], a key=value pair nor a #comment</source>
+        <translation>wiersz nie jest ani [grupą], ani parą klucz=wartość, ani #komentarzem</translation>
+    </message>
+    <message>
+        <source>a key comes before the first group</source>
+        <translation>klucz występuje przed pierwszą grupą</translation>
+    </message>
+</context>
+<context>
     <name>LightWarningDialog</name>
     <message>
         <source>Flashing Light</source>
         <translation>Migające światło</translation>
     </message>
     <message>
-        <source>The visualizer fills the screen with colour that flashes 3 to 27 times a second.</source>
-        <translation>Wizualizacja wypełnia ekran kolorem, który miga od 3 do 27 razy na sekundę.</translation>
-    </message>
-    <message>
         <source>If you have photosensitive epilepsy or have ever had a seizure brought on by light, do not look at it: ask a doctor first.</source>
-        <translation>Jeśli chorujesz na padaczkę fotogenną lub zdarzył ci się kiedyś napad wywołany światłem, nie patrz na nie: najpierw zapytaj lekarza.</translation>
+        <translation>Jeśli chorujesz na padaczkę fotogenną lub zdarzył ci się kiedyś napad wywołany światłem, nie patrz na to światło: najpierw skonsultuj się z&#xa0;lekarzem.</translation>
     </message>
     <message>
         <source>Play Without the Light</source>
-        <translation>Odtwarzaj bez światła</translation>
+        <translation>Odtwórz bez światła</translation>
     </message>
     <message>
         <source>&amp;Show the Light</source>
         <translation>&amp;Pokaż światło</translation>
+    </message>
+    <message>
+        <source>The visualizer fills the screen with colour that flashes up to 12.5 times a second.</source>
+        <translation>Wizualizacja wypełnia ekran kolorem, który miga do 12,5 razy na sekundę.</translation>
     </message>
 </context>
 <context>
@@ -117,20 +139,12 @@
         <translation>Rozpocznij</translation>
     </message>
     <message>
-        <source>Headphones required for best results</source>
-        <translation>Najlepiej słuchać w słuchawkach</translation>
-    </message>
-    <message>
         <source>Ambient Audio</source>
         <translation>Dźwięk tła</translation>
     </message>
     <message>
         <source>Secondary Tone</source>
         <translation>Ton dodatkowy</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen 3 to 27 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cały ekran miga od 3 do 27 razy na sekundę. Światło migające z taką częstotliwością może wywołać napad u osób z padaczką fotogenną: jeśli należysz do grupy ryzyka, odznacz pole „Wizualizacja”.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Visualizer</source>
@@ -265,16 +279,12 @@ p, li { white-space: pre-wrap; }
         <translation>Brak wyjścia dźwięku: sprawdź głośniki lub słuchawki</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Dźwięk</translation>
-    </message>
-    <message>
         <source>Your Own Sound...</source>
-        <translation>Własny dźwięk...</translation>
+        <translation>Własny dźwięk…</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is gone: Pink Noise plays instead.</source>
-        <translation>Własny dźwięk „%1” zniknął: zamiast niego gra szum różowy.</translation>
+        <translation>Własny dźwięk „%1” zniknął: zamiast niego odtwarzany jest szum różowy.</translation>
     </message>
     <message>
         <source>Sound files (%1)</source>
@@ -290,7 +300,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Programs</source>
-        <translation>&amp;Programy</translation>
+        <translation>P&amp;rogramy</translation>
     </message>
     <message>
         <source>&amp;New Program...</source>
@@ -370,7 +380,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>End the file name with .flac, .mp3, .ogg, .opus or .wav.</source>
-        <translation>Zakończ nazwę pliku na .flac, .mp3, .ogg, .opus lub .wav.</translation>
+        <translation>Nazwa pliku musi kończyć się na .flac, .mp3, .ogg, .opus lub .wav.</translation>
     </message>
     <message>
         <source>Exporting the session...</source>
@@ -386,7 +396,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Session exported to %1</source>
-        <translation>Sesja wyeksportowana do %1</translation>
+        <translation>Wyeksportowano sesję do %1</translation>
     </message>
     <message>
         <source>Export cancelled: no file written</source>
@@ -395,6 +405,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The session could not be exported: %1</source>
         <translation>Nie udało się wyeksportować sesji: %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cały ekran miga do 12,5 razy na sekundę. Światło migające z taką częstotliwością może wywołać napad u osób z padaczką fotogenną: jeśli możesz należeć do grupy ryzyka, odznacz pole „Wizualizacja”.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Dźwięk</translation>
     </message>
 </context>
 <context>
@@ -417,7 +435,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
-        <translation>Własny dźwięk „%1” jest uszkodzony w połowie.</translation>
+        <translation>Własny dźwięk „%1” jest uszkodzony w dalszej części.</translation>
     </message>
 </context>
 <context>
@@ -512,61 +530,6 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>Timeline</name>
-    <message>
-        <source>Ending...</source>
-        <translation>Kończenie sesji…</translation>
-    </message>
-    <message>
-        <source>Time Left: %1 Press esc to exit visualizer</source>
-        <translation>Pozostały czas: %1 – Esc, aby wyjść</translation>
-    </message>
-</context>
-<context>
-    <name>ToneKind</name>
-    <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Dudnienie binauralne (słuchawki)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Impulsy izochroniczne (głośniki)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Dudnienie monauralne (głośniki)</translation>
-    </message>
-</context>
-<context>
-    <name>TonePlayer</name>
-    <message>
-        <source>Binaural tone</source>
-        <translation>Ton binauralny</translation>
-    </message>
-</context>
-<context>
-    <name>BeatPlot</name>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFile</name>
-    <message>
-        <source>&quot;%1&quot; is not a group name</source>
-        <translation>„%1” nie jest nazwą grupy</translation>
-    </message>
-    <message>
-        <source>the line is neither a [group], a key=value pair nor a #comment</source>
-        <translation>wiersz nie jest ani [grupą], ani parą klucz=wartość, ani #komentarzem</translation>
-    </message>
-    <message>
-        <source>a key comes before the first group</source>
-        <translation>klucz stoi przed pierwszą grupą</translation>
-    </message>
-</context>
-<context>
     <name>ProgramChoice</name>
     <message>
         <source>This program&apos;s file has an error.</source>
@@ -629,7 +592,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation>W dó&amp;ł</translation>
+        <translation>&amp;W dół</translation>
     </message>
     <message>
         <source>The beat over a session of %1:</source>
@@ -732,7 +695,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may</source>
-        <translation>etap %1 już zajmuje resztę; może to tylko jeden etap</translation>
+        <translation>Stage %1 już zajmuje resztę; może to tylko jeden etap</translation>
     </message>
     <message>
         <source>the shares of the session come to more than 100%</source>
@@ -787,6 +750,51 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 godz. %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Ending...</source>
+        <translation>Kończenie sesji…</translation>
+    </message>
+    <message>
+        <source>Time Left: %1 Press esc to exit visualizer</source>
+        <translation>Pozostały czas: %1 – Esc, aby wyjść</translation>
+    </message>
+</context>
+<context>
+    <name>ToneKind</name>
+    <message>
+        <source>Binaural Beat (Headphones)</source>
+        <translation>Dudnienie binauralne (słuchawki)</translation>
+    </message>
+    <message>
+        <source>Isochronic Pulses (Speakers)</source>
+        <translation>Impulsy izochroniczne (głośniki)</translation>
+    </message>
+    <message>
+        <source>Monaural Beat (Speakers)</source>
+        <translation>Dudnienie monauralne (głośniki)</translation>
+    </message>
+    <message>
+        <source>Headphones required for best results</source>
+        <translation>Najlepiej słuchać w słuchawkach</translation>
+    </message>
+    <message>
+        <source>Plays on speakers or headphones</source>
+        <translation>Przez głośniki lub słuchawki</translation>
+    </message>
+    <message>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Na głośnikach wybierz w menu „Dźwięk” izochroniczne lub monauralne</translation>
+    </message>
+</context>
+<context>
+    <name>TonePlayer</name>
+    <message>
+        <source>Binaural tone</source>
+        <translation>Ton binauralny</translation>
     </message>
 </context>
 </TS>

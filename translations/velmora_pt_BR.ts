@@ -40,14 +40,32 @@
     </message>
 </context>
 <context>
+    <name>BeatPlot</name>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a group name</source>
+        <translation>“%1” não é um nome de grupo</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group], a key=value pair nor a #comment</source>
+        <translation>a linha não é um [grupo], nem um par chave=valor, nem um #comentário</translation>
+    </message>
+    <message>
+        <source>a key comes before the first group</source>
+        <translation>uma chave aparece antes do primeiro grupo</translation>
+    </message>
+</context>
+<context>
     <name>LightWarningDialog</name>
     <message>
         <source>Flashing Light</source>
         <translation>Luz piscante</translation>
-    </message>
-    <message>
-        <source>The visualizer fills the screen with colour that flashes 3 to 27 times a second.</source>
-        <translation>O visualizador preenche a tela com uma cor que pisca de 3 a 27 vezes por segundo.</translation>
     </message>
     <message>
         <source>If you have photosensitive epilepsy or have ever had a seizure brought on by light, do not look at it: ask a doctor first.</source>
@@ -55,11 +73,15 @@
     </message>
     <message>
         <source>Play Without the Light</source>
-        <translation>Tocar sem a luz</translation>
+        <translation>Reproduzir sem a luz</translation>
     </message>
     <message>
         <source>&amp;Show the Light</source>
         <translation>&amp;Mostrar a luz</translation>
+    </message>
+    <message>
+        <source>The visualizer fills the screen with colour that flashes up to 12.5 times a second.</source>
+        <translation>O visualizador preenche a tela com uma cor que pisca até 12,5 vezes por segundo.</translation>
     </message>
 </context>
 <context>
@@ -117,20 +139,12 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Headphones required for best results</source>
-        <translation>Use fones de ouvido para melhor efeito</translation>
-    </message>
-    <message>
         <source>Ambient Audio</source>
         <translation>Som ambiente</translation>
     </message>
     <message>
         <source>Secondary Tone</source>
         <translation>Tom secundário</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen 3 to 27 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faz a tela inteira piscar de 3 a 27 vezes por segundo. Luz que pisca nessas frequências pode provocar crises em pessoas com epilepsia fotossensível: se você puder estar em risco, desmarque “Visualizador”.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Visualizer</source>
@@ -265,12 +279,8 @@ p, li { white-space: pre-wrap; }
         <translation>Sem saída de som: verifique os alto-falantes ou os fones de ouvido</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Som</translation>
-    </message>
-    <message>
         <source>Your Own Sound...</source>
-        <translation>Seu próprio som...</translation>
+        <translation>Seu próprio som…</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is gone: Pink Noise plays instead.</source>
@@ -278,7 +288,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Sound files (%1)</source>
-        <translation>Arquivos de som (%1)</translation>
+        <translation>Arquivos de áudio (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -366,11 +376,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Sound files (*.flac *.mp3 *.ogg *.opus *.wav)</source>
-        <translation>Arquivos de som (*.flac *.mp3 *.ogg *.opus *.wav)</translation>
+        <translation>Arquivos de áudio (*.flac *.mp3 *.ogg *.opus *.wav)</translation>
     </message>
     <message>
         <source>End the file name with .flac, .mp3, .ogg, .opus or .wav.</source>
-        <translation>Termine o nome do arquivo com .flac, .mp3, .ogg, .opus ou .wav.</translation>
+        <translation>O nome do arquivo deve terminar em .flac, .mp3, .ogg, .opus ou .wav.</translation>
     </message>
     <message>
         <source>Exporting the session...</source>
@@ -396,12 +406,20 @@ p, li { white-space: pre-wrap; }
         <source>The session could not be exported: %1</source>
         <translation>Não foi possível exportar a sessão: %1</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: uncheck Visualizer if you may be at risk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faz a tela inteira piscar até 12,5 vezes por segundo. Luz que pisca nessas frequências pode provocar crises em pessoas com epilepsia fotossensível: se você acha que pode estar em risco, desmarque “Visualizador”.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
     <message>
         <source>Your own sound &quot;%1&quot; is missing.</source>
-        <translation>Seu próprio som “%1” está faltando.</translation>
+        <translation>Seu próprio som “%1” não foi encontrado.</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; cannot be read.</source>
@@ -417,7 +435,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
-        <translation>Seu próprio som “%1” está danificado no meio.</translation>
+        <translation>Seu próprio som “%1” está danificado a partir de certo ponto.</translation>
     </message>
 </context>
 <context>
@@ -512,61 +530,6 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>Timeline</name>
-    <message>
-        <source>Ending...</source>
-        <translation>Encerrando…</translation>
-    </message>
-    <message>
-        <source>Time Left: %1 Press esc to exit visualizer</source>
-        <translation>Tempo restante: %1 – Esc para sair</translation>
-    </message>
-</context>
-<context>
-    <name>ToneKind</name>
-    <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Batida binaural (fones de ouvido)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Pulsos isocrônicos (alto-falantes)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Batida monaural (alto-falantes)</translation>
-    </message>
-</context>
-<context>
-    <name>TonePlayer</name>
-    <message>
-        <source>Binaural tone</source>
-        <translation>Tom binaural</translation>
-    </message>
-</context>
-<context>
-    <name>BeatPlot</name>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFile</name>
-    <message>
-        <source>&quot;%1&quot; is not a group name</source>
-        <translation>“%1” não é um nome de grupo</translation>
-    </message>
-    <message>
-        <source>the line is neither a [group], a key=value pair nor a #comment</source>
-        <translation>a linha não é um [grupo], nem um par chave=valor, nem um #comentário</translation>
-    </message>
-    <message>
-        <source>a key comes before the first group</source>
-        <translation>uma chave aparece antes do primeiro grupo</translation>
-    </message>
-</context>
-<context>
     <name>ProgramChoice</name>
     <message>
         <source>This program&apos;s file has an error.</source>
@@ -601,19 +564,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Beat from (Hz)</source>
-        <translation>Batida de (Hz)</translation>
+        <translation>Batida inicial (Hz)</translation>
     </message>
     <message>
         <source>Beat to (Hz)</source>
-        <translation>Batida até (Hz)</translation>
+        <translation>Batida final (Hz)</translation>
     </message>
     <message>
         <source>Colour from</source>
-        <translation>Cor de</translation>
+        <translation>Cor inicial</translation>
     </message>
     <message>
         <source>Colour to</source>
-        <translation>Cor até</translation>
+        <translation>Cor final</translation>
     </message>
     <message>
         <source>&amp;Add Stage</source>
@@ -653,11 +616,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Write a time such as 90s, 5m or 1h30m, a share of the session such as 20%, or rest.</source>
-        <translation>Escreva um tempo como 90s, 5m ou 1h30m, uma parte da sessão como 20%, ou rest.</translation>
+        <translation>Digite um tempo como 90s, 5m ou 1h30m, uma parte da sessão como 20%, ou rest.</translation>
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may.</source>
-        <translation>A etapa %1 já fica com o resto; só uma etapa pode.</translation>
+        <translation>A etapa %1 já fica com o resto; só uma etapa pode fazer isso.</translation>
     </message>
     <message>
         <source>The shares of the session come to more than 100%.</source>
@@ -665,11 +628,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Write a beat from 0.5 to 40 Hz.</source>
-        <translation>Escreva uma batida de 0.5 a 40 Hz.</translation>
+        <translation>Digite uma batida de 0.5 a 40 Hz.</translation>
     </message>
     <message>
         <source>Write one of %1, or #rrggbb.</source>
-        <translation>Escreva uma destas: %1, ou #rrggbb.</translation>
+        <translation>Digite uma destas: %1, ou #rrggbb.</translation>
     </message>
     <message>
         <source>The plot returns when every stage can be read.</source>
@@ -712,7 +675,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>[Velmora Program] has no Name</source>
-        <translation>[Velmora Program] não tem Name</translation>
+        <translation>[Velmora Program] não tem a chave Name</translation>
     </message>
     <message>
         <source>[%1]: stages are numbered from 1 to %2, as [Stage 1]</source>
@@ -732,7 +695,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Stage %1 takes the rest already; only one stage may</source>
-        <translation>a etapa %1 já fica com o resto; só uma etapa pode</translation>
+        <translation>Stage %1 já fica com o resto; só uma etapa pode fazer isso</translation>
     </message>
     <message>
         <source>the shares of the session come to more than 100%</source>
@@ -787,6 +750,51 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Ending...</source>
+        <translation>Encerrando…</translation>
+    </message>
+    <message>
+        <source>Time Left: %1 Press esc to exit visualizer</source>
+        <translation>Tempo restante: %1 – Esc para sair</translation>
+    </message>
+</context>
+<context>
+    <name>ToneKind</name>
+    <message>
+        <source>Binaural Beat (Headphones)</source>
+        <translation>Batida binaural (fones de ouvido)</translation>
+    </message>
+    <message>
+        <source>Isochronic Pulses (Speakers)</source>
+        <translation>Pulsos isocrônicos (alto-falantes)</translation>
+    </message>
+    <message>
+        <source>Monaural Beat (Speakers)</source>
+        <translation>Batida monaural (alto-falantes)</translation>
+    </message>
+    <message>
+        <source>Headphones required for best results</source>
+        <translation>Use fones de ouvido para melhor efeito</translation>
+    </message>
+    <message>
+        <source>Plays on speakers or headphones</source>
+        <translation>Em alto-falantes ou fones de ouvido</translation>
+    </message>
+    <message>
+        <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
+        <translation>Em alto-falantes, escolha isocrônico ou monaural no menu “Som”</translation>
+    </message>
+</context>
+<context>
+    <name>TonePlayer</name>
+    <message>
+        <source>Binaural tone</source>
+        <translation>Tom binaural</translation>
     </message>
 </context>
 </TS>
