@@ -44,6 +44,9 @@ public:
     // window that asks for it is not held up by a folder of any size.
     void loadInBackground();
     bool isLoaded() const;
+    // One line when the folder cannot be read, as after its permissions were taken away; empty
+    // when it can. Its programs are then none.
+    QString folderError() const { return folderProblem; }
 
     // By name, in the order of the user's language; bad files among them.
     const QList<UserProgram> &programs() const;
@@ -90,7 +93,10 @@ private:
     QString newFilePath(const QString &name) const;
     QString write(const QString &path, const QByteArray &data);
 
+    static QString unreadableFolder(const QString &folder);
+
     QString folderPath;
+    QString folderProblem;
     bool loaded = false;
     QList<UserProgram> list;
     QHash<QString, Cached> cache;
