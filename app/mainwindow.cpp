@@ -36,6 +36,8 @@ MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     , exportJob(new ExportJob(this))
 {
     ui->setupUi(this);
+    idleHeadline = ui->selectedLabel->text();
+    idleDescription = ui->sessionDescription->toHtml();
     ui->Visualizer->setChecked(lightWarning.visualizerCheckedAtStart());
     for (AmbientSound sound : AmbientSounds::all())
         ui->comboBox->addItem(AmbientSounds::label(sound), AmbientChoice(sound).name());
@@ -126,6 +128,10 @@ void MainWindow::makeProgramsMenu()
             listUserPrograms();
     });
     connect(&choice, &ProgramChoice::chosenChanged, this, &MainWindow::showChoice);
+    connect(&library, &ProgramLibrary::changed, this, [this] {
+        if (!library.folderError().isEmpty())
+            ui->statusBar->showMessage(library.folderError());
+    });
 }
 
 void MainWindow::loadUserPrograms()
@@ -192,10 +198,15 @@ void MainWindow::play()
         startSession(LightWarning::From::Desktop);
 }
 
+// With no program chosen, as when the one chosen was removed, the window shows what it showed at
+// its start.
 void MainWindow::showSelectedProgram()
 {
-    if (!choice.isChosen())
+    if (!choice.isChosen()) {
+        ui->selectedLabel->setText(idleHeadline);
+        ui->sessionDescription->setHtml(idleDescription);
         return;
+    }
     // A user's program whose file has an error shows it beside its name.
     const QString name = choice.error().isEmpty()
         ? choice.name()
@@ -283,13 +294,14 @@ void MainWindow::showProgramsError(const QString &message)
     QMessageBox::warning(this, tr("Programs"), message);
 }
 
+// A running session stops whatever became of the program behind it: its file may have gone.
 void MainWindow::startOrStopSession()
 {
-    if (!choice.isChosen()) {
+    if (player.isRunning()) {
+        player.stop();
+    } else if (!choice.isChosen()) {
         ui->selectedLabel->setText(tr("Select a session first!"));
         QApplication::beep();
-    } else if (player.isRunning()) {
-        player.stop();
     } else {
         startSession(LightWarning::From::Window);
     }
@@ -531,13 +543,14 @@ void MainWindow::showScreenColour(const QColor &colour)
         sessionScreen->setColour(colour);
 }
 
-// While the tone cannot play, the status bar says so.
+// While the tone cannot play, the status bar says so; once it plays, any other message stays.
 void MainWindow::showSoundPlaying(bool playing)
 {
-    if (playing)
+    const QString noSound = tr("No sound output: check your speakers or headphones");
+    if (!playing)
+        ui->statusBar->showMessage(noSound);
+    else if (ui->statusBar->currentMessage() == noSound)
         ui->statusBar->clearMessage();
-    else
-        ui->statusBar->showMessage(tr("No sound output: check your speakers or headphones"));
 }
 
 // A session stopped by the user leaves its screen as it was, last colour and all, until they close

@@ -112,6 +112,9 @@ private:
     void showExportFinished(bool succeeded, bool cancelled, const QString &error);
 
     std::unique_ptr<Ui::MainWindow> ui;
+    // The headline and description of the window before any program is chosen.
+    QString idleHeadline;
+    QString idleDescription;
     SessionPlayer &player;
     Settings settings;
     LightWarning lightWarning {settings};

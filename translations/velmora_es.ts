@@ -419,6 +419,14 @@ p, li { white-space: pre-wrap; }
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Su propio sonido «%1» está dañado a mitad del archivo.</translation>
     </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Su propio sonido «%1»: una frecuencia de muestreo de %2 Hz no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Su propio sonido «%1» tiene %2 canales: Velmora reproduce como máximo %3.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCatalogue</name>
@@ -750,6 +758,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>«%1» no es un color; escriba uno de %2 o #rrggbb, o una rampa como yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>es una carpeta, una tubería o un dispositivo, no un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -758,12 +770,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1: no se pudo guardar el programa: %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1: no se puede leer el archivo: %2</translation>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1: no se pudo mover el programa a la papelera: %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1: no se puede leer la carpeta de programas: %2</translation>
     </message>
 </context>
 <context>

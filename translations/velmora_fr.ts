@@ -419,6 +419,14 @@ p, li { white-space: pre-wrap; }
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Votre propre son « %1 » est endommagé en cours de route.</translation>
     </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Votre propre son « %1 » : une fréquence d’échantillonnage de %2 Hz ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Votre propre son « %1 » a %2 canaux : Velmora en lit au plus %3.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCatalogue</name>
@@ -750,6 +758,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>« %1 » n’est pas une couleur ; écrivez l’une de %2 ou #rrggbb, ou une rampe comme yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>c’est un dossier, un tube ou un périphérique, pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -758,12 +770,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 : le programme n’a pas pu être enregistré : %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1 : le fichier ne peut pas être lu : %2</translation>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1 : le programme n’a pas pu être mis à la corbeille : %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1 : le dossier des programmes ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,14 @@ p, li { white-space: pre-wrap; }
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Seu próprio som “%1” está danificado no meio.</translation>
     </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Seu próprio som “%1”: uma taxa de amostragem de %2 Hz não pode ser reproduzida.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Seu próprio som “%1” tem %2 canais: o Velmora reproduz no máximo %3.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCatalogue</name>
@@ -750,6 +758,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>“%1” não é uma cor; escreva uma de %2 ou #rrggbb, ou uma rampa como yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>é uma pasta, um pipe ou um dispositivo, não um arquivo comum</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -758,12 +770,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1: não foi possível salvar o programa: %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1: o arquivo não pode ser lido: %2</translation>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1: não foi possível mover o programa para a lixeira: %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1: a pasta de programas não pode ser lida: %2</translation>
     </message>
 </context>
 <context>
