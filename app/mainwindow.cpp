@@ -14,10 +14,12 @@
 
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -27,6 +29,7 @@
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 
 MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     : QMainWindow(parent)
@@ -140,12 +143,19 @@ void MainWindow::loadUserPrograms()
         library.load();
 }
 
+// As many of the user's programs as fit on the screen below the menu's actions; the rest, and
+// all of them once more, through "More Programs...". A name's '&' is shown as written, not taken
+// for an access key.
 void MainWindow::listUserPrograms()
 {
     qDeleteAll(userProgramActions);
     userProgramActions.clear();
-    for (const ProgramChoice::MenuEntry &entry : choice.menuEntries()) {
-        QAction *action = programsMenu->addAction(entry.text);
+    const QList<ProgramChoice::MenuEntry> entries = choice.menuEntries();
+    const int fit = userProgramsThatFit();
+    const bool tooMany = entries.size() > fit;
+    for (const ProgramChoice::MenuEntry &entry : entries.mid(0, tooMany ? fit - 1 : -1)) {
+        QAction *action = programsMenu->addAction(
+            QString(entry.text).replace(QLatin1Char('&'), QLatin1String("&&")));
         action->setCheckable(true);
         action->setData(entry.path);
         action->setEnabled(!player.isRunning());
@@ -153,8 +163,52 @@ void MainWindow::listUserPrograms()
                 [this, path = entry.path] { choice.chooseUser(path); });
         userProgramActions.append(action);
     }
+    if (tooMany) {
+        QAction *more = programsMenu->addAction(tr("More Programs..."), this,
+                                                &MainWindow::chooseFromAllPrograms);
+        more->setObjectName(QStringLiteral("morePrograms"));
+        more->setEnabled(!player.isRunning());
+        userProgramActions.append(more);
+    }
     userProgramsListed = UserProgramsListed::Yes;
     checkChosenProgram();
+}
+
+int MainWindow::userProgramsThatFit() const
+{
+    const QList<QAction *> actions = programsMenu->actions();
+    const int rowHeight = qMax(1, programsMenu->actionGeometry(actions.first()).height());
+    const int height = screen()->availableGeometry().height();
+    // The menu's own actions and its separator, and a row to spare for the menu's margins.
+    const int fixedRows = int(actions.size() - userProgramActions.size()) + 1;
+    return qMax(1, height / rowHeight - fixedRows);
+}
+
+// Every one of the user's programs in a list that scrolls, however many there are.
+void MainWindow::chooseFromAllPrograms()
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("allPrograms"));
+    dialog.setWindowTitle(tr("Programs"));
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("allProgramsList"));
+    list->setUniformItemSizes(true);
+    QString chosenPath = choice.userPath();
+    for (const ProgramChoice::MenuEntry &entry : choice.menuEntries()) {
+        auto *item = new QListWidgetItem(entry.text, list);
+        item->setData(Qt::UserRole, entry.path);
+        if (entry.path == chosenPath)
+            list->setCurrentItem(item);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    if (dialog.exec() == QDialog::Accepted && list->currentItem() && !player.isRunning())
+        choice.chooseUser(list->currentItem()->data(Qt::UserRole).toString());
 }
 
 void MainWindow::checkChosenProgram()
@@ -272,8 +326,22 @@ void MainWindow::deleteProgram()
     if (answer != QMessageBox::Yes)
         return;
     const QString error = choice.deleteChosen();
-    if (!error.isEmpty())
-        showProgramsError(error);
+    if (error.isEmpty())
+        return;
+    // A folder on a file system with no trash: the program can still go for good, if so wished.
+    QMessageBox question(QMessageBox::Warning, tr("Delete Program"), error, QMessageBox::Cancel,
+                         this);
+    question.setObjectName(QStringLiteral("deleteForGood"));
+    question.setInformativeText(tr("Delete \"%1\" for good instead?").arg(choice.name()));
+    QPushButton *forGood = question.addButton(tr("Delete for Good"), QMessageBox::DestructiveRole);
+    forGood->setObjectName(QStringLiteral("deleteForGoodButton"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != forGood)
+        return;
+    const QString lastError = choice.deleteChosen(ProgramLibrary::Removal::ForGood);
+    if (!lastError.isEmpty())
+        showProgramsError(lastError);
 }
 
 void MainWindow::editInDialog(const ProgramDefinition &program, const QString &path,

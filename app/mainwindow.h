@@ -61,6 +61,8 @@ private:
     void connectPlayer();
     void makeProgramsMenu();
     void listUserPrograms();
+    int userProgramsThatFit() const;
+    void chooseFromAllPrograms();
     void checkChosenProgram();
     void loadUserPrograms();
 

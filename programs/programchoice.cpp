@@ -154,11 +154,11 @@ QString ProgramChoice::save(const ProgramDefinition &program, const QString &pat
     return saved.error;
 }
 
-QString ProgramChoice::deleteChosen()
+QString ProgramChoice::deleteChosen(ProgramLibrary::Removal removal)
 {
     if (userFile.isEmpty())
         return {};
-    const QString error = programs.remove(userFile);
+    const QString error = programs.remove(userFile, removal);
     if (error.isEmpty()) {
         userFile.clear();
         emit chosenChanged();

@@ -8,12 +8,17 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 
 namespace {
 
 // Long enough to take an editor's write and rename as one change, short enough to feel at once.
 constexpr int settleMs = 100;
+
+// What the trash adds to a name for its note of it: ".trashinfo", after a number when the name
+// is in the trash already.
+constexpr int longestTrashNote = 20;
 
 } // namespace
 
@@ -301,12 +306,21 @@ ProgramLibrary::Result ProgramLibrary::import(const QString &path)
     return {error.isEmpty() ? QFileInfo(copy).absoluteFilePath() : QString(), error};
 }
 
-QString ProgramLibrary::remove(const QString &path)
+QString ProgramLibrary::remove(const QString &path, Removal removal)
 {
     QFile file(path);
-    if (!file.moveToTrash())
+    if (removal == Removal::ForGood) {
+        if (!file.remove())
+            return tr("%1: the program could not be deleted: %2").arg(path, file.errorString());
+    } else if (QFile::encodeName(QFileInfo(path).fileName()).size() + longestTrashNote > NAME_MAX) {
+        // The trash keeps a note for each file under the file's name and ".trashinfo"; Qt tries
+        // other names for a note it cannot make for ever, so such a file is not given to it.
+        return tr("%1: the program could not be moved to the trash: %2")
+            .arg(path, tr("its name is too long for the trash"));
+    } else if (!file.moveToTrash()) {
         return tr("%1: the program could not be moved to the trash: %2")
             .arg(path, file.errorString());
+    }
     if (loaded)
         reread();
     return {};

@@ -67,8 +67,11 @@ public:
     // program of the same name with the same stages is the one already there; one with other
     // stages is kept beside it under a name of its own ("Evening Wind-Down (2)").
     Result import(const QString &path);
-    // Moves the file to the trash; the error is empty when it worked.
-    QString remove(const QString &path);
+    // Moves the file to the trash, or deletes it for good; the error is empty when it worked. A
+    // file on a file system with no trash to be had cannot go to the trash: the caller may offer
+    // to delete it for good instead.
+    enum class Removal { ToTrash, ForGood };
+    QString remove(const QString &path, Removal removal = Removal::ToTrash);
 
     // name, or "name (2)", "name (3)"... when a program in the folder has it already.
     QString unusedName(const QString &name) const;

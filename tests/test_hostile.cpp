@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -106,6 +108,9 @@ private slots:
     void stopAfterTheProgramsFileIsMovedAway();
     void editAndSaveUnchangedIsByteIdentical();
     void aMissingOwnSoundIsSaidAndFallsBack();
+    void namesShowTheirAmpersands();
+    void everyProgramIsReachedBeyondAScreenful();
+    void deleteWithNoTrashOffersToDeleteForGood();
     void aPlainLetterDoesNotShowTheLight_data();
     void aPlainLetterDoesNotShowTheLight();
 
@@ -248,6 +253,97 @@ void TestHostile::aMissingOwnSoundIsSaidAndFallsBack()
                              10000);
     QCOMPARE(window->statusBar()->currentMessage(), "Your own sound \"rain.wav\" is missing.");
     player->stop();
+}
+
+namespace {
+
+// Answers the modal dialogs as they come, one by one, by the functions given, on the event loop
+// that each one's exec() runs.
+void answerDialogs(QList<std::function<void(QWidget *)>> answers)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answers]() mutable {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (answers.isEmpty() || !dialog || !dialog->isVisible() ||
+            dialog->property("answered").toBool())
+            return;
+        dialog->setProperty("answered", true);
+        answers.takeFirst()(dialog);
+        if (answers.isEmpty())
+            poll->deleteLater();
+    });
+    poll->start();
+}
+
+} // namespace
+
+void TestHostile::namesShowTheirAmpersands()
+{
+    config = std::make_unique<WindowParts::ConfigFolder>(LightWarningAnswer::Accepted);
+    writeFile(folder + "/rock.velmora", QByteArray(endless).replace("Endless Calm", "Rock & Roll"));
+    newWindow();
+    QAction *entry = menuEntry("Rock && Roll");
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(headline(), "Rock & Roll");
+}
+
+// A folder of 400 programs: the menu stays within the screen, and "More Programs..." lists them
+// all, to choose any.
+void TestHostile::everyProgramIsReachedBeyondAScreenful()
+{
+    config = std::make_unique<WindowParts::ConfigFolder>(LightWarningAnswer::Accepted);
+    for (int n = 1; n <= 400; ++n)
+        writeFile(
+            QStringLiteral("%1/p%2.velmora").arg(folder).arg(n),
+            QByteArray(endless).replace(
+                "Endless Calm", QStringLiteral("Program %1").arg(n, 3, 10, QChar('0')).toUtf8()));
+    newWindow();
+    QMenu *menu = window->findChild<QMenu *>("programsMenu");
+    emit menu->aboutToShow();
+    QVERIFY2(menu->sizeHint().height() <= window->screen()->availableGeometry().height(),
+             qPrintable(QString::number(menu->sizeHint().height())));
+    QAction *more = window->findChild<QAction *>("morePrograms");
+    QVERIFY(more);
+    QCOMPARE(menu->actions().last(), more);
+
+    int listed = 0;
+    answerDialogs({[&](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>("allProgramsList");
+        listed = list->count();
+        list->setCurrentRow(349);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    }});
+    more->trigger();
+    QCOMPARE(listed, 400);
+    QCOMPARE(headline(), "Program 350");
+}
+
+// A program the trash cannot take, as one on a file system with no trash of its own, or here one
+// whose name leaves no room for the trash's note of it: Delete says what it could not do, and
+// deletes the program for good when asked to.
+void TestHostile::deleteWithNoTrashOffersToDeleteForGood()
+{
+    config = std::make_unique<WindowParts::ConfigFolder>(LightWarningAnswer::Accepted);
+    const QString path = folder + "/" + QString(245, 'e') + ".velmora";
+    writeFile(path, endless);
+    newWindow();
+    menuEntry("Endless Calm")->trigger();
+    // Delete is enabled as the menu opens, for the program chosen.
+    QVERIFY(menuEntry("Endless Calm"));
+    QString said;
+    answerDialogs({[](QWidget *dialog) {
+                       qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::Yes)->click();
+                   },
+                   [&](QWidget *dialog) {
+                       said = qobject_cast<QMessageBox *>(dialog)->text();
+                       dialog->findChild<QPushButton *>("deleteForGoodButton")->click();
+                   }});
+    window->findChild<QAction *>("deleteProgramAction")->trigger();
+    QVERIFY2(said.contains("could not be moved to the trash"), qPrintable(said));
+    QVERIFY(!QFileInfo::exists(path));
+    QTRY_VERIFY(!window->programChoice().isChosen());
 }
 
 void TestHostile::aPlainLetterDoesNotShowTheLight_data()

@@ -396,6 +396,18 @@ p, li { white-space: pre-wrap; }
         <source>The session could not be exported: %1</source>
         <translation>Die Sitzung konnte nicht exportiert werden: %1</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>„%1“ stattdessen endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Weitere Programme …</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -776,6 +788,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1: the programs folder cannot be read: %2</source>
         <translation>%1: Der Programmordner kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: Das Programm konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>sein Name ist zu lang für den Papierkorb</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,18 @@ p, li { white-space: pre-wrap; }
         <source>The session could not be exported: %1</source>
         <translation>No se pudo exportar la sesión: %1</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>¿Eliminar «%1» definitivamente en su lugar?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Más programas…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -776,6 +788,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1: the programs folder cannot be read: %2</source>
         <translation>%1: no se puede leer la carpeta de programas: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: no se pudo eliminar el programa: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>su nombre es demasiado largo para la papelera</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,18 @@ p, li { white-space: pre-wrap; }
         <source>The session could not be exported: %1</source>
         <translation>La séance n’a pas pu être exportée : %1</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>Supprimer « %1 » définitivement à la place ?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Autres programmes…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -776,6 +788,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1: the programs folder cannot be read: %2</source>
         <translation>%1 : le dossier des programmes ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1 : le programme n’a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>son nom est trop long pour la corbeille</translation>
     </message>
 </context>
 <context>

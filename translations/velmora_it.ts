@@ -396,6 +396,18 @@ p, li { white-space: pre-wrap; }
         <source>The session could not be exported: %1</source>
         <translation>Impossibile esportare la sessione: %1</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>Eliminare «%1» definitivamente invece?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Elimina definitivamente</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Altri programmi…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -776,6 +788,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1: the programs folder cannot be read: %2</source>
         <translation>%1: impossibile leggere la cartella dei programmi: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: impossibile eliminare il programma: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>il suo nome è troppo lungo per il cestino</translation>
     </message>
 </context>
 <context>

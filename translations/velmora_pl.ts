@@ -396,6 +396,18 @@ p, li { white-space: pre-wrap; }
         <source>The session could not be exported: %1</source>
         <translation>Nie udało się wyeksportować sesji: %1</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>Zamiast tego usunąć „%1” na zawsze?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Usuń na zawsze</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Więcej programów…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -776,6 +788,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1: the programs folder cannot be read: %2</source>
         <translation>%1: nie można odczytać folderu programów: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: nie udało się usunąć programu: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>jego nazwa jest za długa dla kosza</translation>
     </message>
 </context>
 <context>

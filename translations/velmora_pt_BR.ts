@@ -396,6 +396,18 @@ p, li { white-space: pre-wrap; }
         <source>The session could not be exported: %1</source>
         <translation>Não foi possível exportar a sessão: %1</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>Excluir “%1” definitivamente em vez disso?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Excluir definitivamente</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Mais programas…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -776,6 +788,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1: the programs folder cannot be read: %2</source>
         <translation>%1: a pasta de programas não pode ser lida: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: não foi possível excluir o programa: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>o nome é longo demais para a lixeira</translation>
     </message>
 </context>
 <context>
