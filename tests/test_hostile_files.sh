@@ -189,6 +189,16 @@ check "the window shows" wait_for window_titled Velmora
 check "the import is copied beside the link" wait_for test -f "$programs/mine-2.velmora"
 check "SIGTERM ends the window" ends_on_sigterm
 check "nothing written outside by the import" nothing_outside
+
+# An own sound whose header claims 2,000,000,000 Hz, as chosen in an earlier run: the window stays
+# up under the memory limit, says why it cannot play, and plays Pink Noise.
+rm -f "$programs/mine-2.velmora"
+printf '[sound]\nambient=%s\n' "$files/2ghz.wav" >>"$XDG_CONFIG_HOME/velmora/velmora.conf"
+start_window
+check "the window shows with the impossible own sound" wait_for window_titled Velmora
+check "the window says the rate cannot be played" \
+    wait_for grep -qF "a sample rate of 2000000000 Hz cannot be played" "$work/velmora.log"
+check "SIGTERM ends that window" ends_on_sigterm
 check "the link is left as it was" test -L "$programs/mine.velmora"
 
 finish
