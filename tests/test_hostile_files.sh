@@ -182,6 +182,14 @@ start_window "$files/fifo.velmora"
 check "a pipe to open shows its error" wait_for window_titled Programs
 check "SIGTERM ends the window from the error box" ends_on_sigterm
 
+# SIGTERM while the program editor shows (Ctrl+N, New Program).
+start_window
+check "the window shows for the editor" wait_for window_titled Velmora
+xdotool search --onlyvisible --name '^Velmora$' windowactivate --sync key --clearmodifiers ctrl+n \
+    >/dev/null 2>&1
+check "the editor shows" wait_for window_titled "New Program"
+check "SIGTERM ends the window from the editor" ends_on_sigterm
+
 # A program to open whose name's file is a link leading outside: the copy lands in the folder.
 program "Mine" >"$files/from-a-friend.velmora"
 start_window "$files/from-a-friend.velmora"
