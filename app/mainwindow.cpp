@@ -193,7 +193,7 @@ void MainWindow::chooseFromAllPrograms()
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("allProgramsList"));
     list->setUniformItemSizes(true);
-    QString chosenPath = choice.userPath();
+    const QString chosenPath = choice.userPath();
     for (const ProgramChoice::MenuEntry &entry : choice.menuEntries()) {
         auto *item = new QListWidgetItem(entry.text, list);
         item->setData(Qt::UserRole, entry.path);
