@@ -1,5 +1,6 @@
 #include "app/lightwarningdialog.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 LightWarningDialog::LightWarningDialog(QWidget *parent)
@@ -22,4 +23,15 @@ LightWarningDialog::LightWarningDialog(QWidget *parent)
     setWindowModality(Qt::WindowModal);
     connect(this, &QDialog::finished, this,
             [this] { emit answered(clickedButton() == showButton); });
+}
+
+void LightWarningDialog::keyPressEvent(QKeyEvent *event)
+{
+    const QKeySequence shortcut = showButton->shortcut();
+    const bool withAlt = event->modifiers() & Qt::AltModifier;
+    if (!withAlt && !shortcut.isEmpty() && event->key() == shortcut[0].key()) {
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "player/sessionplayer.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>
@@ -121,10 +122,12 @@ int main(int argc, char *argv[])
     QObject::connect(&mpris, &MprisService::quitRequested, &quietQuit, &QuietQuit::quit);
     mpris.registerOnSessionBus();
     window.show();
-    // Program files, as a file manager passes them (%f): Qt has taken its own options out.
+    // Program files, as a file manager passes them (%f): Qt has taken its own options out. They
+    // are opened once the event loop runs, so that a termination signal that comes while one's
+    // error shows ends the program as at any other time.
     QStringList files = QApplication::arguments().mid(1);
     files.removeIf([](const QString &argument) { return argument.startsWith(QLatin1Char('-')); });
     if (!files.isEmpty())
-        window.openProgramFiles(files);
+        QTimer::singleShot(0, &window, [&window, files] { window.openProgramFiles(files); });
     return application.exec();
 }

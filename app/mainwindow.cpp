@@ -14,10 +14,12 @@
 
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -27,6 +29,7 @@
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 
 MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     : QMainWindow(parent)
@@ -36,6 +39,8 @@ MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     , exportJob(new ExportJob(this))
 {
     ui->setupUi(this);
+    idleHeadline = ui->selectedLabel->text();
+    idleDescription = ui->sessionDescription->toHtml();
     ui->Visualizer->setChecked(lightWarning.visualizerCheckedAtStart());
     for (AmbientSound sound : AmbientSounds::all())
         ui->comboBox->addItem(AmbientSounds::label(sound), AmbientChoice(sound).name());
@@ -130,6 +135,10 @@ void MainWindow::makeProgramsMenu()
             listUserPrograms();
     });
     connect(&choice, &ProgramChoice::chosenChanged, this, &MainWindow::showChoice);
+    connect(&library, &ProgramLibrary::changed, this, [this] {
+        if (!library.folderError().isEmpty())
+            ui->statusBar->showMessage(library.folderError());
+    });
 }
 
 void MainWindow::loadUserPrograms()
@@ -138,12 +147,19 @@ void MainWindow::loadUserPrograms()
         library.load();
 }
 
+// As many of the user's programs as fit on the screen below the menu's actions; the rest, and
+// all of them once more, through "More Programs...". A name's '&' is shown as written, not taken
+// for an access key.
 void MainWindow::listUserPrograms()
 {
     qDeleteAll(userProgramActions);
     userProgramActions.clear();
-    for (const ProgramChoice::MenuEntry &entry : choice.menuEntries()) {
-        QAction *action = programsMenu->addAction(entry.text);
+    const QList<ProgramChoice::MenuEntry> entries = choice.menuEntries();
+    const int fit = userProgramsThatFit();
+    const bool tooMany = entries.size() > fit;
+    for (const ProgramChoice::MenuEntry &entry : entries.mid(0, tooMany ? fit - 1 : -1)) {
+        QAction *action = programsMenu->addAction(
+            QString(entry.text).replace(QLatin1Char('&'), QLatin1String("&&")));
         action->setCheckable(true);
         action->setData(entry.path);
         action->setEnabled(!player.isRunning());
@@ -151,8 +167,52 @@ void MainWindow::listUserPrograms()
                 [this, path = entry.path] { choice.chooseUser(path); });
         userProgramActions.append(action);
     }
+    if (tooMany) {
+        QAction *more = programsMenu->addAction(tr("More Programs..."), this,
+                                                &MainWindow::chooseFromAllPrograms);
+        more->setObjectName(QStringLiteral("morePrograms"));
+        more->setEnabled(!player.isRunning());
+        userProgramActions.append(more);
+    }
     userProgramsListed = UserProgramsListed::Yes;
     checkChosenProgram();
+}
+
+int MainWindow::userProgramsThatFit() const
+{
+    const QList<QAction *> actions = programsMenu->actions();
+    const int rowHeight = qMax(1, programsMenu->actionGeometry(actions.first()).height());
+    const int height = screen()->availableGeometry().height();
+    // The menu's own actions and its separator, and a row to spare for the menu's margins.
+    const int fixedRows = int(actions.size() - userProgramActions.size()) + 1;
+    return qMax(1, height / rowHeight - fixedRows);
+}
+
+// Every one of the user's programs in a list that scrolls, however many there are.
+void MainWindow::chooseFromAllPrograms()
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("allPrograms"));
+    dialog.setWindowTitle(tr("Programs"));
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("allProgramsList"));
+    list->setUniformItemSizes(true);
+    const QString chosenPath = choice.userPath();
+    for (const ProgramChoice::MenuEntry &entry : choice.menuEntries()) {
+        auto *item = new QListWidgetItem(entry.text, list);
+        item->setData(Qt::UserRole, entry.path);
+        if (entry.path == chosenPath)
+            list->setCurrentItem(item);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    if (dialog.exec() == QDialog::Accepted && list->currentItem() && !player.isRunning())
+        choice.chooseUser(list->currentItem()->data(Qt::UserRole).toString());
 }
 
 void MainWindow::checkChosenProgram()
@@ -197,10 +257,15 @@ void MainWindow::play()
         startSession(LightWarning::From::Desktop);
 }
 
+// With no program chosen, as when the one chosen was removed, the window shows what it showed at
+// its start.
 void MainWindow::showSelectedProgram()
 {
-    if (!choice.isChosen())
+    if (!choice.isChosen()) {
+        ui->selectedLabel->setText(idleHeadline);
+        ui->sessionDescription->setHtml(idleDescription);
         return;
+    }
     // A user's program whose file has an error shows it beside its name.
     const QString name = choice.error().isEmpty()
         ? choice.name()
@@ -266,8 +331,22 @@ void MainWindow::deleteProgram()
     if (answer != QMessageBox::Yes)
         return;
     const QString error = choice.deleteChosen();
-    if (!error.isEmpty())
-        showProgramsError(error);
+    if (error.isEmpty())
+        return;
+    // A folder on a file system with no trash: the program can still go for good, if so wished.
+    QMessageBox question(QMessageBox::Warning, tr("Delete Program"), error, QMessageBox::Cancel,
+                         this);
+    question.setObjectName(QStringLiteral("deleteForGood"));
+    question.setInformativeText(tr("Delete \"%1\" for good instead?").arg(choice.name()));
+    QPushButton *forGood = question.addButton(tr("Delete for Good"), QMessageBox::DestructiveRole);
+    forGood->setObjectName(QStringLiteral("deleteForGoodButton"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != forGood)
+        return;
+    const QString lastError = choice.deleteChosen(ProgramLibrary::Removal::ForGood);
+    if (!lastError.isEmpty())
+        showProgramsError(lastError);
 }
 
 void MainWindow::editInDialog(const ProgramDefinition &program, const QString &path,
@@ -288,14 +367,15 @@ void MainWindow::showProgramsError(const QString &message)
     QMessageBox::warning(this, tr("Programs"), message);
 }
 
+// A running session stops whatever became of the program behind it: its file may have gone.
 void MainWindow::startOrStopSession()
 {
     showLastingMessage(QString());
-    if (!choice.isChosen()) {
+    if (player.isRunning()) {
+        player.stop();
+    } else if (!choice.isChosen()) {
         ui->selectedLabel->setText(tr("Select a session first!"));
         QApplication::beep();
-    } else if (player.isRunning()) {
-        player.stop();
     } else {
         startSession(LightWarning::From::Window);
     }
@@ -542,13 +622,14 @@ void MainWindow::showScreenColour(const QColor &colour)
         sessionScreen->setColour(colour);
 }
 
-// While the tone cannot play, the status bar says so.
+// While the tone cannot play, the status bar says so; once it plays, any other message stays.
 void MainWindow::showSoundPlaying(bool playing)
 {
-    if (playing)
+    const QString noSound = tr("No sound output: check your speakers or headphones");
+    if (!playing)
+        ui->statusBar->showMessage(noSound);
+    else if (ui->statusBar->currentMessage() == noSound)
         ui->statusBar->clearMessage();
-    else
-        ui->statusBar->showMessage(tr("No sound output: check your speakers or headphones"));
 }
 
 // A session stopped by the user leaves its screen as it was, last colour and all, until they close

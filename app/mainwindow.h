@@ -61,6 +61,8 @@ private:
     void connectPlayer();
     void makeProgramsMenu();
     void listUserPrograms();
+    int userProgramsThatFit() const;
+    void chooseFromAllPrograms();
     void checkChosenProgram();
     void loadUserPrograms();
 
@@ -116,6 +118,9 @@ private:
     void restoreLastingMessage(const QString &shown);
 
     std::unique_ptr<Ui::MainWindow> ui;
+    // The headline and description of the window before any program is chosen.
+    QString idleHeadline;
+    QString idleDescription;
     SessionPlayer &player;
     Settings settings;
     LightWarning lightWarning {settings};

@@ -21,19 +21,23 @@ bool KeyFile::parse(const QByteArray &text, int *errorLine, QString *error)
 {
     groupList.clear();
     groupList.append(Group());
-    const QList<QByteArray> rawLines = text.split('\n');
+    static const QByteArray mark = QByteArrayLiteral("\xEF\xBB\xBF");
+    byteOrderMark = text.startsWith(mark);
+    const QList<QByteArray> rawLines = (byteOrderMark ? text.mid(mark.size()) : text).split('\n');
     for (int i = 0; i < rawLines.size(); ++i) {
         QByteArray raw = rawLines[i];
-        if (raw.endsWith('\r'))
-            raw.chop(1);
         // A final newline ends the last line; it does not begin another.
         if (i == rawLines.size() - 1 && raw.isEmpty())
             break;
+        const QString asWritten =
+            QString::fromUtf8(raw) + (i < rawLines.size() - 1 ? QStringLiteral("\n") : QString());
+        if (raw.endsWith('\r'))
+            raw.chop(1);
         const QString lineText = QString::fromUtf8(raw);
         const QString trimmed = lineText.trimmed();
         Line line;
         line.number = i + 1;
-        line.text = lineText;
+        line.text = asWritten;
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) {
             groupList.last().lines.append(line);
             continue;
@@ -42,12 +46,16 @@ bool KeyFile::parse(const QByteArray &text, int *errorLine, QString *error)
             const QString name = trimmed.mid(1, trimmed.size() - 2);
             if (!trimmed.endsWith(QLatin1Char(']')) || !isGroupNameValid(name)) {
                 *errorLine = line.number;
-                *error = QCoreApplication::translate("KeyFile", "\"%1\" is not a group name")
-                             .arg(trimmed);
+                // A line of any length is quoted short enough to read.
+                const QString shown =
+                    trimmed.size() > 60 ? trimmed.left(60) + QChar(0x2026) : trimmed;
+                *error =
+                    QCoreApplication::translate("KeyFile", "\"%1\" is not a group name").arg(shown);
                 return false;
             }
             Group group;
             group.name = name;
+            group.header = asWritten;
             group.number = line.number;
             groupList.append(group);
             continue;
@@ -82,17 +90,31 @@ bool KeyFile::parse(const QByteArray &text, int *errorLine, QString *error)
 QByteArray KeyFile::toData() const
 {
     QString out;
+    if (byteOrderMark)
+        out += QChar(0xfeff);
+    // A line written anew after a last line that had no end of its own begins a line of its own.
+    const auto newLine = [&out] {
+        if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+            out += QLatin1Char('\n');
+    };
     for (const Group &group : groupList) {
-        if (!group.name.isEmpty())
+        if (!group.header.isEmpty()) {
+            out += group.header;
+        } else if (!group.name.isEmpty()) {
+            newLine();
             out += QLatin1Char('[') + group.name + QLatin1String("]\n");
+        }
         for (const Line &line : group.lines) {
-            if (line.key.isEmpty())
+            if (!line.text.isEmpty()) {
                 out += line.text;
-            else if (line.locale.isEmpty())
-                out += line.key + QLatin1Char('=') + escaped(line.value);
-            else
-                out += line.key + QLatin1Char('[') + line.locale + QLatin1String("]=") +
-                    escaped(line.value);
+                continue;
+            }
+            newLine();
+            if (!line.key.isEmpty())
+                out += line.key +
+                    (line.locale.isEmpty() ? QString()
+                                           : QLatin1Char('[') + line.locale + QLatin1Char(']')) +
+                    QLatin1Char('=') + escaped(line.value);
             out += QLatin1Char('\n');
         }
     }
@@ -159,7 +181,10 @@ void KeyFile::setValue(const QString &group, const QString &key, const QString &
             continue;
         for (auto line = each->lines.rbegin(); line != each->lines.rend(); ++line) {
             if (line->key == key && line->locale == locale) {
-                line->value = value;
+                if (line->value != value) {
+                    line->value = value;
+                    line->text.clear();
+                }
                 return;
             }
         }

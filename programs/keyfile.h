@@ -8,13 +8,14 @@
 
 // A key file as desktop files and GLib's GKeyFile write it: groups in brackets, "Key=value" lines,
 // "Key[de]=value" for a language, and comment lines beginning with '#'. It keeps every line it
-// read, comments and keys it was not asked about included, so that a file saved after a change
-// differs from the one read only where a value was set or removed.
+// read as it was written, comments and keys it was not asked about included, its line ends and a
+// byte-order mark too, so that a file saved after a change differs from the one read only where a
+// value was changed or removed, and one saved with no change is the same to the byte.
 class KeyFile
 {
 public:
-    // Reads UTF-8 text. On a line that is neither a group, a key nor a comment it returns false
-    // and sets errorLine (1-based) and error.
+    // Reads UTF-8 text, after a byte-order mark if it has one. On a line that is neither a group, a
+    // key nor a comment it returns false and sets errorLine (1-based) and error.
     bool parse(const QByteArray &text, int *errorLine, QString *error);
     QByteArray toData() const;
 
@@ -46,7 +47,7 @@ public:
 private:
     struct Line
     {
-        QString text; // as read, for comments and blank lines
+        QString text; // as read, line end included; empty for a line set since
         QString key; // empty for a comment or a blank line
         QString locale; // "de" for Key[de]
         QString value; // unescaped
@@ -55,6 +56,7 @@ private:
     struct Group
     {
         QString name; // empty for the comments before the first group
+        QString header; // the group's line as read, line end included; empty for a group added
         int number = 0;
         QList<Line> lines;
     };
@@ -65,6 +67,7 @@ private:
 
     // The first holds the lines before the first group.
     QList<Group> groupList {Group()};
+    bool byteOrderMark = false;
 };
 
 #endif

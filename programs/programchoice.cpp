@@ -10,6 +10,11 @@ QString language()
     return QLocale().name();
 }
 
+// A program file may hold a name or a description of any length, up to the size of the file: the
+// window shows as much as anyone reads, and lays out no more.
+constexpr int longestName = 100;
+constexpr int longestDescription = 4000;
+
 } // namespace
 
 ProgramChoice::ProgramChoice(ProgramLibrary &library, QObject *parent)
@@ -54,7 +59,7 @@ QString ProgramChoice::name() const
     if (ProgramCatalogue::contains(builtIn))
         return ProgramCatalogue::translatedName(ProgramCatalogue::program(builtIn));
     const UserProgram *user = chosenUserProgram();
-    return user ? user->name(language()) : QString();
+    return user ? ProgramFile::elided(user->name(language()), longestName) : QString();
 }
 
 QString ProgramChoice::description() const
@@ -64,7 +69,9 @@ QString ProgramChoice::description() const
     const UserProgram *user = chosenUserProgram();
     if (!user)
         return {};
-    return user->program ? user->program->descriptionFor(language()) : user->error;
+    return ProgramFile::elided(user->program ? user->program->descriptionFor(language())
+                                             : user->error,
+                               longestDescription);
 }
 
 QString ProgramChoice::error() const
@@ -99,10 +106,11 @@ QList<ProgramChoice::MenuEntry> ProgramChoice::menuEntries() const
 {
     QList<MenuEntry> entries;
     for (const UserProgram &user : programs.programs()) {
+        const QString name = ProgramFile::elided(user.name(language()), longestName);
         if (user.program)
-            entries.append({user.path, user.name(language()), true});
+            entries.append({user.path, name, true});
         else
-            entries.append({user.path, tr("%1 (%2)").arg(user.name(), user.error), false});
+            entries.append({user.path, tr("%1 (%2)").arg(name, user.error), false});
     }
     return entries;
 }
@@ -146,11 +154,11 @@ QString ProgramChoice::save(const ProgramDefinition &program, const QString &pat
     return saved.error;
 }
 
-QString ProgramChoice::deleteChosen()
+QString ProgramChoice::deleteChosen(ProgramLibrary::Removal removal)
 {
     if (userFile.isEmpty())
         return {};
-    const QString error = programs.remove(userFile);
+    const QString error = programs.remove(userFile, removal);
     if (error.isEmpty()) {
         userFile.clear();
         emit chosenChanged();

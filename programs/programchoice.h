@@ -66,8 +66,8 @@ public:
     std::optional<ProgramDefinition> duplicate(int seconds) const;
     // Saves a program from the editor, to its file (path) or a new one, and chooses it.
     QString save(const ProgramDefinition &program, const QString &path = {});
-    // Moves the user's program chosen to the trash; the error, or empty.
-    QString deleteChosen();
+    // Moves the user's program chosen to the trash, or deletes it for good; the error, or empty.
+    QString deleteChosen(ProgramLibrary::Removal removal = ProgramLibrary::Removal::ToTrash);
 
 signals:
     // The program chosen, or what it shows, changed.

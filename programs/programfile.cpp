@@ -7,7 +7,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +53,14 @@ int stageNumber(const QString &group)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+// "Stage 12", and "Stage 0" or "Stage1" that are meant as stages; not "Stagecraft", a group of
+// another program's.
+bool isStageGroup(const QString &group)
+{
+    static const QRegularExpression stage(QStringLiteral("^Stage(\\s|[0-9]|$)"));
+    return stage.match(group).hasMatch();
+}
+
 // Either one value or "first to second".
 std::optional<std::pair<QString, QString>> splitRamp(const QString &text)
 {
@@ -87,10 +99,13 @@ ProgramFile::Reading failed(ProgramFile::Reading reading, const QString &message
     return reading;
 }
 
-// The line on which text stops being UTF-8, or 0 when it is all UTF-8.
+// The line on which text stops being UTF-8, or 0 when it is all UTF-8. A byte-order mark is
+// UTF-8's own.
 int firstLineNotUtf8(const QByteArray &data)
 {
-    const QList<QByteArray> lines = data.split('\n');
+    static const QByteArray mark = QByteArrayLiteral("\xEF\xBB\xBF");
+    const QList<QByteArray> lines =
+        (data.startsWith(mark) ? data.mid(mark.size()) : data).split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         if (QString::fromUtf8(lines[i]).toUtf8() != lines[i])
             return i + 1;
@@ -251,6 +266,13 @@ QString ProgramFile::colourText(const Colour &from, const Colour &to)
     return oneColourText(from) + QLatin1String(" to ") + oneColourText(to);
 }
 
+QString ProgramFile::elided(const QString &text, int longest)
+{
+    if (text.size() <= longest)
+        return text;
+    return text.left(longest) + QChar(0x2026);
+}
+
 QStringList ProgramFile::colourNames()
 {
     QStringList names;
@@ -262,26 +284,47 @@ QStringList ProgramFile::colourNames()
 ProgramFile::Reading ProgramFile::read(const QString &path)
 {
     Reading reading;
-    QFile file(path);
-    if (!file.exists())
-        return failed(reading, tr("%1: there is no such file").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(reading, tr("%1: the file cannot be read: %2").arg(path, file.errorString()));
-    if (file.size() > largestFileBytes)
+    const auto cannotRead = [&](int error) {
+        return failed(
+            reading,
+            error == ENOENT
+                ? tr("%1: there is no such file").arg(path)
+                : tr("%1: the file cannot be read: %2").arg(path, qt_error_string(error)));
+    };
+    const auto tooLarge = [&] {
         return failed(reading,
                       tr("%1: the file is larger than 1 MiB; a program file is a few "
                          "lines of text")
                           .arg(path));
+    };
+    // A pipe with no writer would hold the open, and a device the read, for good.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return cannotRead(errno);
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        return cannotRead(errno);
+    if (!S_ISREG(status.st_mode))
+        return failed(reading,
+                      tr("%1: the file cannot be read: %2")
+                          .arg(path,
+                               tr("it is a folder, a pipe or a device, not a "
+                                  "regular file")));
+    if (status.st_size > largestFileBytes)
+        return tooLarge();
     // A file can grow between the size and the read.
-    const QByteArray data = file.read(largestFileBytes + 1);
+    reading.data = file.read(largestFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return failed(reading, tr("%1: the file cannot be read: %2").arg(path, file.errorString()));
-    if (data.size() > largestFileBytes)
-        return failed(reading,
-                      tr("%1: the file is larger than 1 MiB; a program file is a few "
-                         "lines of text")
-                          .arg(path));
-    return parse(data, path);
+    if (reading.data.size() > largestFileBytes)
+        return tooLarge();
+    const QByteArray data = reading.data;
+    reading = parse(data, path);
+    reading.data = data;
+    return reading;
 }
 
 ProgramFile::Reading ProgramFile::parse(const QByteArray &data, const QString &fileName)
@@ -341,20 +384,20 @@ ProgramFile::Reading ProgramFile::parse(const QByteArray &data, const QString &f
             return failed(reading,
                           atLine(document.keyLine(programGroup, toneKey),
                                  tr("\"%1\" is not a kind of tone; write one of %2")
-                                     .arg(toneValue, names.join(QLatin1String(", ")))));
+                                     .arg(elided(toneValue), names.join(QLatin1String(", ")))));
         }
     }
 
     QMap<int, QString> stageGroups;
     for (const QString &group : document.groups()) {
-        if (!group.startsWith(QLatin1String("Stage")))
+        if (!isStageGroup(group))
             continue;
         const int number = stageNumber(group);
         if (number < 1 || number > maximumStages)
             return failed(reading,
                           atLine(document.groupLine(group),
                                  tr("[%1]: stages are numbered from 1 to %2, as [Stage 1]")
-                                     .arg(group)
+                                     .arg(elided(group))
                                      .arg(maximumStages)));
         stageGroups.insert(number, group);
     }
@@ -385,7 +428,7 @@ ProgramFile::Reading ProgramFile::parse(const QByteArray &data, const QString &f
                           atKey(number, lengthKey, document.keyLine(group, lengthKey),
                                 tr("\"%1\" is not a length; write a time such as 90s, 5m or "
                                    "1h30m, a share of the session such as 20%, or rest")
-                                    .arg(lengthValue)));
+                                    .arg(elided(lengthValue))));
         if (length->kind == StageLength::Kind::Rest) {
             if (restStage)
                 return failed(
@@ -411,18 +454,19 @@ ProgramFile::Reading ProgramFile::parse(const QByteArray &data, const QString &f
                           atKey(number, beatKey, document.keyLine(group, beatKey),
                                 tr("\"%1\" is not a beat from 0.5 to 40 Hz; write one "
                                    "such as 8, or a ramp such as 18 to 8")
-                                    .arg(beatValue)));
+                                    .arg(elided(beatValue))));
         definition.beatFrom = beat->first;
         definition.beatTo = beat->second;
 
         const QString colourValue = document.value(group, colourKey);
         const auto colour = parseColour(colourValue);
         if (!colour)
-            return failed(reading,
-                          atKey(number, colourKey, document.keyLine(group, colourKey),
-                                tr("\"%1\" is not a colour; write one of %2 or #rrggbb, or a "
-                                   "ramp such as yellow to blue")
-                                    .arg(colourValue, colourNames().join(QLatin1String(", ")))));
+            return failed(
+                reading,
+                atKey(number, colourKey, document.keyLine(group, colourKey),
+                      tr("\"%1\" is not a colour; write one of %2 or #rrggbb, or a "
+                         "ramp such as yellow to blue")
+                          .arg(elided(colourValue), colourNames().join(QLatin1String(", ")))));
         definition.colourFrom = colour->first;
         definition.colourTo = colour->second;
         program.stages.append(definition);
@@ -443,21 +487,48 @@ QByteArray ProgramFile::write(const ProgramDefinition &program, KeyFile document
     for (auto text = program.localizedDescriptions.cbegin();
          text != program.localizedDescriptions.cend(); ++text)
         document.setValue(programGroup, descriptionKey, text.value(), text.key());
-    if (program.tone)
-        document.setValue(programGroup, toneKey, ToneKinds::name(*program.tone));
-    else
+    const bool sameTone = document.hasKey(programGroup, toneKey) &&
+        ToneKinds::fromName(document.value(programGroup, toneKey).trimmed().toLower()) ==
+            program.tone;
+    if (!program.tone)
         document.removeKey(programGroup, toneKey);
+    else if (!sameTone)
+        document.setValue(programGroup, toneKey, ToneKinds::name(*program.tone));
 
+    // The stages go to the file's stage groups in their order, under the numbers they have there;
+    // stages added follow the last, and the groups of stages removed go. Only stages that would
+    // be numbered past the last a file may have are numbered afresh.
+    QList<int> numbers;
     for (const QString &group : document.groups()) {
-        if (stageNumber(group) > program.stages.size())
+        if (const int number = stageNumber(group))
+            numbers.append(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const qsizetype kept = qMin(numbers.size(), program.stages.size());
+    const int lastKept = kept > 0 ? numbers[kept - 1] : 0;
+    if (lastKept + program.stages.size() - kept > maximumStages) {
+        numbers.clear();
+        for (int number = 1; number <= maximumStages; ++number)
+            numbers.append(number);
+    }
+    for (const QString &group : document.groups()) {
+        const int number = stageNumber(group);
+        if (number && numbers.indexOf(number) >= program.stages.size())
             document.removeGroup(group);
     }
     for (int i = 0; i < program.stages.size(); ++i) {
         const StageDefinition &stage = program.stages[i];
-        const QString group = stageGroup(i + 1);
-        document.setValue(group, lengthKey, lengthText(stage.length));
-        document.setValue(group, beatKey, beatText(stage.beatFrom, stage.beatTo));
-        document.setValue(group, colourKey, colourText(stage.colourFrom, stage.colourTo));
+        const QString group =
+            stageGroup(i < numbers.size() ? numbers[i] : lastKept + int(i - kept) + 1);
+        const QString length = document.value(group, lengthKey);
+        if (!(parseLength(length) == stage.length))
+            document.setValue(group, lengthKey, lengthText(stage.length));
+        if (parseBeat(document.value(group, beatKey)) !=
+            std::make_pair(stage.beatFrom, stage.beatTo))
+            document.setValue(group, beatKey, beatText(stage.beatFrom, stage.beatTo));
+        if (parseColour(document.value(group, colourKey)) !=
+            std::make_pair(stage.colourFrom, stage.colourTo))
+            document.setValue(group, colourKey, colourText(stage.colourFrom, stage.colourTo));
     }
     return document.toData();
 }

@@ -79,20 +79,27 @@ QString oneColourText(const Colour &colour);
 // The names a colour may have: those of the built-in programs' colours.
 QStringList colourNames();
 
+// A text from a file as a message or a list shows it: at most `longest` characters, the rest
+// elided, so that no line of any length has to be laid out whole.
+QString elided(const QString &text, int longest = 60);
+
 struct Reading
 {
     std::optional<ProgramDefinition> program; // empty when the file is bad
     QString error; // one line, naming the file and the line, or the stage and the key
     KeyFile document; // what was read, for saving back with the keys this version does not know
+    QByteArray data; // the file as read: what was checked is what a copy holds
 };
 
-// A file on disk; fileName in the messages is the path as given.
+// A file on disk, read once: only a regular file, opened without waiting on a pipe or a device;
+// fileName in the messages is the path as given.
 Reading read(const QString &path);
 // Text read from a file named fileName (for the messages).
 Reading parse(const QByteArray &data, const QString &fileName);
 
 // The file text for a program: document is what was read (or an empty KeyFile for a new file);
-// the keys this version knows are replaced, everything else stays.
+// the keys this version knows are replaced where their values changed, and everything else stays,
+// stage numbers included, so that a program saved unchanged is its file to the byte.
 QByteArray write(const ProgramDefinition &program, KeyFile document = {});
 
 // A built-in program as a user's program that sounds as it does in a session of sessionSeconds:

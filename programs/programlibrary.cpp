@@ -7,10 +7,18 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+
 namespace {
 
 // Long enough to take an editor's write and rename as one change, short enough to feel at once.
 constexpr int settleMs = 100;
+
+// What the trash adds to a name for its note of it: ".trashinfo", after a number when the name
+// is in the trash already.
+constexpr int longestTrashNote = 20;
 
 } // namespace
 
@@ -53,11 +61,24 @@ ProgramLibrary::~ProgramLibrary()
     readers.waitForDone();
 }
 
+// The watcher cannot follow a folder it cannot read, and would say so on stderr in words of its
+// own: such a folder is the one line of folderError() instead.
 void ProgramLibrary::watchFolder()
 {
     QDir().mkpath(folderPath);
-    if (!watcher.directories().contains(folderPath))
+    folderProblem = unreadableFolder(folderPath);
+    if (folderProblem.isEmpty() && !watcher.directories().contains(folderPath))
         watcher.addPath(folderPath);
+}
+
+QString ProgramLibrary::unreadableFolder(const QString &folder)
+{
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    if (listing) {
+        ::closedir(listing);
+        return {};
+    }
+    return tr("%1: the programs folder cannot be read: %2").arg(folder, qt_error_string(errno));
 }
 
 void ProgramLibrary::load()
@@ -109,18 +130,21 @@ const UserProgram *ProgramLibrary::findByPath(const QString &path) const
 const UserProgram *ProgramLibrary::findByName(const QString &name) const
 {
     for (const UserProgram &each : list) {
-        if (each.program && each.program->name.compare(name.simplified(), Qt::CaseInsensitive) == 0)
+        if (each.program &&
+            each.program->name.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
             return &each;
     }
     return nullptr;
 }
 
+// Every entry with the suffix is listed: a file it cannot read, a pipe or a link to nowhere with
+// the reason it holds no program.
 QHash<QString, ProgramLibrary::Cached>
 ProgramLibrary::readFolder(const QString &folder, const QHash<QString, Cached> &known)
 {
     const QFileInfoList files =
         QDir(folder).entryInfoList({QStringLiteral("*.") + QLatin1String(ProgramFile::suffix)},
-                                   QDir::Files | QDir::Readable | QDir::Hidden | QDir::System);
+                                   QDir::Files | QDir::Hidden | QDir::System);
     QHash<QString, Cached> fresh;
     for (const QFileInfo &file : files) {
         const QString path = file.absoluteFilePath();
@@ -156,8 +180,13 @@ void ProgramLibrary::apply(const QHash<QString, Cached> &fresh)
     const QStringList added = QSet<QString>(paths.cbegin(), paths.cend())
                                   .subtract(QSet<QString>(watched.cbegin(), watched.cend()))
                                   .values();
-    if (!added.isEmpty())
-        watcher.addPaths(added);
+    QStringList followed;
+    for (const QString &path : added) {
+        if (QFileInfo(path).isReadable())
+            followed.append(path);
+    }
+    if (!followed.isEmpty())
+        watcher.addPaths(followed);
 
     QList<UserProgram> sorted;
     sorted.reserve(cache.size());
@@ -177,7 +206,8 @@ QString ProgramLibrary::unusedName(const QString &name) const
 {
     const auto taken = [&](const QString &candidate) {
         for (const Cached &each : cache) {
-            if (each.program.name().compare(candidate, Qt::CaseInsensitive) == 0)
+            if (each.program.name().trimmed().compare(candidate.trimmed(), Qt::CaseInsensitive) ==
+                0)
                 return true;
         }
         return false;
@@ -211,8 +241,14 @@ QString ProgramLibrary::newFilePath(const QString &name) const
     if (base.isEmpty())
         base = QStringLiteral("program");
     const QDir dir(folderPath);
+    // A link, even one that leads nowhere, is a name taken: a file saved there would land at its
+    // target, outside the folder.
+    const auto taken = [](const QString &path) {
+        const QFileInfo file(path);
+        return file.exists() || file.isSymLink();
+    };
     QString path = dir.filePath(base + QLatin1Char('.') + QLatin1String(ProgramFile::suffix));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; taken(path); ++n)
         path = dir.filePath(
             QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(QLatin1String(ProgramFile::suffix)));
     return path;
@@ -263,22 +299,28 @@ ProgramLibrary::Result ProgramLibrary::import(const QString &path)
         program.name = unusedName(program.name);
         data = ProgramFile::write(program, reading.document);
     } else {
-        QFile source(path);
-        if (!source.open(QIODevice::ReadOnly))
-            return {{}, tr("%1: the file cannot be read: %2").arg(path, source.errorString())};
-        data = source.readAll();
+        data = reading.data;
     }
     const QString copy = newFilePath(program.name);
     const QString error = write(copy, data);
     return {error.isEmpty() ? QFileInfo(copy).absoluteFilePath() : QString(), error};
 }
 
-QString ProgramLibrary::remove(const QString &path)
+QString ProgramLibrary::remove(const QString &path, Removal removal)
 {
     QFile file(path);
-    if (!file.moveToTrash())
+    if (removal == Removal::ForGood) {
+        if (!file.remove())
+            return tr("%1: the program could not be deleted: %2").arg(path, file.errorString());
+    } else if (QFile::encodeName(QFileInfo(path).fileName()).size() + longestTrashNote > NAME_MAX) {
+        // The trash keeps a note for each file under the file's name and ".trashinfo"; Qt tries
+        // other names for a note it cannot make for ever, so such a file is not given to it.
+        return tr("%1: the program could not be moved to the trash: %2")
+            .arg(path, tr("its name is too long for the trash"));
+    } else if (!file.moveToTrash()) {
         return tr("%1: the program could not be moved to the trash: %2")
             .arg(path, file.errorString());
+    }
     if (loaded)
         reread();
     return {};

@@ -44,6 +44,9 @@ public:
     // window that asks for it is not held up by a folder of any size.
     void loadInBackground();
     bool isLoaded() const;
+    // One line when the folder cannot be read, as after its permissions were taken away; empty
+    // when it can. Its programs are then none.
+    QString folderError() const { return folderProblem; }
 
     // By name, in the order of the user's language; bad files among them.
     const QList<UserProgram> &programs() const;
@@ -64,8 +67,11 @@ public:
     // program of the same name with the same stages is the one already there; one with other
     // stages is kept beside it under a name of its own ("Evening Wind-Down (2)").
     Result import(const QString &path);
-    // Moves the file to the trash; the error is empty when it worked.
-    QString remove(const QString &path);
+    // Moves the file to the trash, or deletes it for good; the error is empty when it worked. A
+    // file on a file system with no trash to be had cannot go to the trash: the caller may offer
+    // to delete it for good instead.
+    enum class Removal { ToTrash, ForGood };
+    QString remove(const QString &path, Removal removal = Removal::ToTrash);
 
     // name, or "name (2)", "name (3)"... when a program in the folder has it already.
     QString unusedName(const QString &name) const;
@@ -90,7 +96,10 @@ private:
     QString newFilePath(const QString &name) const;
     QString write(const QString &path, const QByteArray &data);
 
+    static QString unreadableFolder(const QString &folder);
+
     QString folderPath;
+    QString folderProblem;
     bool loaded = false;
     QList<UserProgram> list;
     QHash<QString, Cached> cache;

@@ -28,6 +28,11 @@ int main(int argc, char *argv[])
         library.load();
         std::fputs(RenderOptions::programList(library.programs()).toLocal8Bit().constData(),
                    stdout);
+        if (!library.folderError().isEmpty()) {
+            std::fprintf(stderr, "velmora-render: %s\n",
+                         library.folderError().toLocal8Bit().constData());
+            return RenderJob::failed;
+        }
         return RenderJob::succeeded;
     }
     case RenderOptions::CommandLine::Action::Error:
@@ -48,7 +53,10 @@ int main(int argc, char *argv[])
         const RenderOptions::UserSession session =
             RenderOptions::userSession(line.request, library);
         if (!session.error.isEmpty()) {
-            std::fprintf(stderr, "velmora-render: %s\n", session.error.toLocal8Bit().constData());
+            // A program not found in a folder that cannot be read is not found for that reason.
+            const QString error =
+                library.folderError().isEmpty() ? session.error : library.folderError();
+            std::fprintf(stderr, "velmora-render: %s\n", error.toLocal8Bit().constData());
             return RenderJob::failed;
         }
         RenderOptions::Request request = line.request;

@@ -113,7 +113,18 @@ void AmbientPlayer::play()
     if (playing)
         return;
     playing = true;
-    const std::shared_ptr<AmbientSource> loop = openLoop();
+    QString problem;
+    std::shared_ptr<AmbientSource> loop = openLoop(&problem);
+    // An own recording gone or spoilt since it was chosen gives way to Pink Noise, as at the
+    // program's start, and says why.
+    if (!loop && current.isOwnSound()) {
+        const AmbientChoice failed = current;
+        current = AmbientSound::PinkNoise;
+        currentFile = AmbientSounds::filePath(AmbientSound::PinkNoise);
+        ownGain = 1;
+        loop = openLoop();
+        emit ownSoundFailed(failed, problem);
+    }
     // Queued in the output's thread, so before the output's own start; no loop leaves the mixer
     // silent, with nothing of an earlier session to fade out.
     QMetaObject::invokeMethod(device, [device = device, loop] { device->mixer.fadeIn(loop); });
@@ -142,15 +153,19 @@ void AmbientPlayer::fadeOut(int ms)
 
 // Every start plays the sound from its beginning, as a player would. Opening a file reads no more
 // than its first frames, so it costs the caller's thread next to nothing.
-std::shared_ptr<AmbientSource> AmbientPlayer::openLoop() const
+std::shared_ptr<AmbientSource> AmbientPlayer::openLoop(QString *problemText) const
 {
     if (current.isOwnSound()) {
         OwnSound::Problem problem = OwnSound::Problem::None;
         std::shared_ptr<AmbientSource> loop =
             OwnSoundLoop::open(current.ownFile(), ownGain, &problem);
-        if (!loop)
-            qCWarning(lcSound, "%s: the ambient sound stays silent",
-                      qPrintable(OwnSound::problemText(problem, current.ownFile())));
+        if (loop)
+            return loop;
+        const QString text = OwnSound::problemText(problem, current.ownFile());
+        if (problemText)
+            *problemText = text;
+        else
+            qCWarning(lcSound, "%s: the ambient sound stays silent", qPrintable(text));
         return loop;
     }
     if (const std::optional<Noise::Colour> noise = AmbientSounds::noiseColour(current.sound()))

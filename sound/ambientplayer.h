@@ -54,7 +54,8 @@ public slots:
 
 signals:
     void ownSoundReady(const AmbientChoice &sound);
-    // One sentence for the user; what played before plays on.
+    // One sentence for the user; what played before plays on, or Pink Noise when the recording
+    // fails at a play.
     void ownSoundFailed(const AmbientChoice &sound, const QString &message);
     // After stop(): its ramp has been heard to its end (see SoundOutput::closed()); at once, within
     // stop(), when nothing played.
@@ -78,8 +79,9 @@ private:
                   std::shared_ptr<AmbientSource> ready = nullptr);
     void loadOwnSound(const AmbientChoice &sound);
     void crossfadeTo(const std::shared_ptr<AmbientSource> &loop);
-    // The current sound from its start; null, said on stderr, if it cannot play.
-    std::shared_ptr<AmbientSource> openLoop() const;
+    // The current sound from its start; null if it cannot play: said on stderr, or for an own
+    // recording in problemText.
+    std::shared_ptr<AmbientSource> openLoop(QString *problemText = nullptr) const;
     void cancelLoading();
 
     AmbientChoice current;

@@ -112,6 +112,10 @@ public:
         file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
         if (!file || info.channels < 1 || info.samplerate < 1)
             return Problem::NotSound;
+        if (info.samplerate < lowestRate || info.samplerate > highestRate)
+            return Problem::RateNotPlayable;
+        if (info.channels > mostChannels)
+            return Problem::TooManyChannels;
         channels = info.channels;
         announcedFrames = info.frames;
         rate = info.samplerate;
@@ -223,6 +227,19 @@ private:
     std::vector<float> stereo;
 };
 
+namespace {
+
+// The header's own figures, for a refusal that names them.
+SF_INFO headerOf(const QString &path)
+{
+    SF_INFO info {};
+    if (SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info))
+        sf_close(file);
+    return info;
+}
+
+} // namespace
+
 QString OwnSound::problemText(Problem problem, const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -248,6 +265,19 @@ QString OwnSound::problemText(Problem problem, const QString &path)
         return QCoreApplication::translate("OwnSound",
                                            "Your own sound \"%1\" is damaged part way through.")
             .arg(name);
+    case Problem::RateNotPlayable:
+        return QCoreApplication::translate("OwnSound",
+                                           "Your own sound \"%1\": a sample rate of %2 Hz cannot "
+                                           "be played.")
+            .arg(name)
+            .arg(headerOf(path).samplerate);
+    case Problem::TooManyChannels:
+        return QCoreApplication::translate("OwnSound",
+                                           "Your own sound \"%1\" has %2 channels: Velmora plays "
+                                           "at most %3.")
+            .arg(name)
+            .arg(headerOf(path).channels)
+            .arg(mostChannels);
     }
     return QString();
 }
@@ -345,11 +375,11 @@ OwnSound::Level OwnSound::measure(const QString &path, const std::atomic_bool *c
 
 namespace {
 
-OwnSound::Level measureAll(const QString &path, const std::atomic_bool *cancelled)
+OwnSound::Level measureFile(const QString &path, const std::atomic_bool *cancelled)
 {
-    using OwnSound::Problem;
-    OwnSound::Level level;
-    OwnSound::Decoder decoder;
+    using namespace OwnSound;
+    Level level;
+    Decoder decoder;
     level.problem = decoder.open(path);
     if (level.problem != Problem::None)
         return level;
@@ -382,6 +412,19 @@ OwnSound::Level measureAll(const QString &path, const std::atomic_bool *cancelle
     return level;
 }
 
+// Whatever a file holds, no exception leaves the reading: memory that runs out is a file that
+// cannot be read.
+OwnSound::Level measureAll(const QString &path, const std::atomic_bool *cancelled)
+{
+    try {
+        return measureFile(path, cancelled);
+    } catch (const std::exception &) {
+        OwnSound::Level level;
+        level.problem = OwnSound::Problem::Unreadable;
+        return level;
+    }
+}
+
 } // namespace
 
 OwnSoundLoop::OwnSoundLoop(std::unique_ptr<OwnSound::Decoder> decoder, double gain)
@@ -394,6 +437,17 @@ OwnSoundLoop::~OwnSoundLoop() = default;
 
 std::unique_ptr<OwnSoundLoop> OwnSoundLoop::open(const QString &path, double gain,
                                                  OwnSound::Problem *problem)
+{
+    try {
+        return openFile(path, gain, problem);
+    } catch (const std::exception &) {
+        *problem = OwnSound::Problem::Unreadable;
+        return nullptr;
+    }
+}
+
+std::unique_ptr<OwnSoundLoop> OwnSoundLoop::openFile(const QString &path, double gain,
+                                                     OwnSound::Problem *problem)
 {
     auto decoder = std::make_unique<OwnSound::Decoder>();
     *problem = decoder->open(path);
@@ -463,9 +517,16 @@ void OwnSoundLoop::endPass()
     passFrames = 0;
 }
 
+// Runs in the sound's thread: a read that fails there ends the ambient sound, and the rest of the
+// session plays on.
 void OwnSoundLoop::copyFrames(qint16 *out, qint64 count)
 {
-    decodeUntil(played + count);
+    try {
+        decodeUntil(played + count);
+    } catch (const std::exception &) {
+        qCWarning(lcSound, "own sound: the file could not be read on; the ambient sound ends");
+        broken = true;
+    }
     const qint64 available = qMin(count, framesAhead());
     for (qint64 k = 0; k < available; ++k) {
         const qint64 frame = played + k;
@@ -501,5 +562,9 @@ void OwnSoundLoop::rewind()
     seams.clear();
     if (seamFrames < 0)
         head.clear();
-    decodeUntil(0);
+    try {
+        decodeUntil(0);
+    } catch (const std::exception &) {
+        broken = true;
+    }
 }

@@ -17,8 +17,25 @@
 // hour-long recording costs no more memory than a short one.
 namespace OwnSound {
 
-// What can keep a file from playing.
-enum class Problem { None, Missing, Unreadable, NotSound, Silent, Damaged, Cancelled };
+// What can keep a file from playing. A rate or a number of channels is refused from the header,
+// before anything is allocated for it.
+enum class Problem {
+    None,
+    Missing,
+    Unreadable,
+    NotSound,
+    Silent,
+    Damaged,
+    Cancelled,
+    RateNotPlayable,
+    TooManyChannels
+};
+
+// The rates the player converts to its own: libsamplerate converts by at most 256 times, and a
+// rate above the highest of studio recordings is a header's error, not a sound.
+constexpr int lowestRate = 173;
+constexpr int highestRate = 384000;
+constexpr int mostChannels = 8;
 
 // One sentence naming the file and the problem, in the user's language.
 QString problemText(Problem problem, const QString &path);
@@ -77,6 +94,8 @@ public:
 
 private:
     OwnSoundLoop(std::unique_ptr<OwnSound::Decoder> decoder, double gain);
+    static std::unique_ptr<OwnSoundLoop> openFile(const QString &path, double gain,
+                                                  OwnSound::Problem *problem);
     void decodeUntil(qint64 frame);
     void endPass();
 

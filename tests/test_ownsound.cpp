@@ -51,6 +51,33 @@ QVector<qint16> play(OwnSoundLoop &loop, qint64 frames)
     return out;
 }
 
+// A 16-bit PCM WAV whose header claims any rate and number of channels, holding `frames` frames
+// of noise: what a hand-made or damaged header may say, whatever a recorder would write.
+bool writeClaimingWav(const QString &path, quint32 rate, quint16 channels, quint32 frames)
+{
+    QByteArray data(int(frames * channels * 2), Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (int i = 0; i + 1 < data.size(); i += 2) {
+        seed = seed * 1664525u + 1013904223u;
+        const qint16 sample = qint16((seed >> 16) % 16000) - 8000;
+        data[i] = char(sample & 0xff);
+        data[i + 1] = char((sample >> 8) & 0xff);
+    }
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + data.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << channels << rate << quint32(rate * channels * 2)
+        << quint16(channels * 2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(data.size());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+        file.write(header + data) == header.size() + data.size();
+}
+
 } // namespace
 
 // The user's own recording as the ambient layer: its seam, its level, its formats, the memory it
@@ -69,6 +96,8 @@ private slots:
     void badFilesAreNamed();
     void measuredAgainOnlyWhenTheFileChanges_data();
     void measuredAgainOnlyWhenTheFileChanges();
+    void convertibleRatesPlay_data();
+    void convertibleRatesPlay();
 
 private:
     QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
@@ -104,6 +133,15 @@ void TestOwnSound::initTestCase()
         Q_UNUSED(suffix);
     }
     QVERIFY(QDir(folder.path()).mkdir("folder.wav"));
+    QVERIFY(writeClaimingWav(path("1hz.wav"), 1, 1, 100));
+    QVERIFY(writeClaimingWav(path("100hz.wav"), 100, 1, 1000));
+    QVERIFY(writeClaimingWav(path("172hz.wav"), 172, 1, 1000));
+    // 1.7 MB that would take gigabytes to convert from the rate it claims.
+    QVERIFY(writeClaimingWav(path("2ghz.wav"), 2000000000, 2, 440000));
+    QVERIFY(writeClaimingWav(path("nine.wav"), 44100, 9, 44100));
+    QVERIFY(writeClaimingWav(path("173hz.wav"), 173, 1, 3 * 173));
+    QVERIFY(writeClaimingWav(path("8khz.wav"), 8000, 2, 3 * 8000));
+    QVERIFY(writeClaimingWav(path("384khz.wav"), 384000, 8, 3 * 384000));
 }
 
 void TestOwnSound::seamHasNoGapAndNoClick_data()
@@ -219,6 +257,17 @@ void TestOwnSound::badFilesAreNamed_data()
                            << "Your own sound \"empty.wav\" holds no sound.";
     QTest::newRow("silent") << path("silent.wav") << OwnSound::Problem::Silent
                             << "Your own sound \"silent.wav\" holds no sound.";
+    // Rates libsamplerate cannot convert from (by more than 256 times), and one no sound has.
+    const std::pair<const char *, const char *> rates[] = {
+        {"1hz.wav", "1"}, {"100hz.wav", "100"}, {"172hz.wav", "172"}, {"2ghz.wav", "2000000000"}};
+    for (const auto &[name, rate] : rates)
+        QTest::newRow(name) << path(name) << OwnSound::Problem::RateNotPlayable
+                            << QStringLiteral("Your own sound \"%1\": a sample rate of %2 Hz "
+                                              "cannot be played.")
+                                   .arg(QLatin1String(name), QLatin1String(rate));
+    QTest::newRow("9 channels") << path("nine.wav") << OwnSound::Problem::TooManyChannels
+                                << "Your own sound \"nine.wav\" has 9 channels: Velmora plays at "
+                                   "most 8.";
     for (const char *name : {"damaged.flac", "damaged.ogg", "damaged.mp3"})
         QTest::newRow(name) << path(name) << OwnSound::Problem::Damaged
                             << QStringLiteral("Your own sound \"%1\" is damaged part way through.")
@@ -295,6 +344,27 @@ void TestOwnSound::measuredAgainOnlyWhenTheFileChanges()
         QCOMPARE(again.loudness, quiet.loudness);
         QCOMPARE(again.frames, quiet.frames);
     }
+}
+
+void TestOwnSound::convertibleRatesPlay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("173 Hz, the lowest converted") << path("173hz.wav");
+    QTest::newRow("8 kHz stereo") << path("8khz.wav");
+    QTest::newRow("384 kHz, 8 channels") << path("384khz.wav");
+}
+
+// Every rate that can be converted plays, three seconds of it as three seconds at the player's
+// rate.
+void TestOwnSound::convertibleRatesPlay()
+{
+    QFETCH(QString, file);
+    OwnSound::Problem problem = OwnSound::Problem::None;
+    std::unique_ptr<OwnSoundLoop> loop = OwnSoundLoop::load(file, &problem);
+    QVERIFY2(loop, qPrintable(OwnSound::problemText(problem, file)));
+    const qint64 frames = OwnSound::measure(file).frames;
+    QVERIFY2(qAbs(frames - 3 * Tone::framesPerSecond) < Tone::framesPerSecond / 100,
+             qPrintable(QString::number(frames)));
 }
 
 QTEST_GUILESS_MAIN(TestOwnSound)

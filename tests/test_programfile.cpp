@@ -1,10 +1,12 @@
 #include "programs/keyfile.h"
 #include "programs/programfile.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <glib.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(StageLength)
 Q_DECLARE_METATYPE(QList<int>)
@@ -72,6 +74,13 @@ private slots:
     void colours();
     void readsTheExample();
     void savingKeepsWhatItDoesNotKnow();
+    void savedUnchangedIsTheSameToTheByte_data();
+    void savedUnchangedIsTheSameToTheByte();
+    void addedAndRemovedStagesKeepTheNumbers();
+    void acceptedWhereMeant_data();
+    void acceptedWhereMeant();
+    void longValuesAreQuotedShort();
+    void onlyRegularFilesAreRead();
     void glibReadsWhatItWrites();
     void plans_data();
     void plans();
@@ -261,6 +270,147 @@ void TestProgramFile::savingKeepsWhatItDoesNotKnow()
     QVERIFY2(again.program, qPrintable(again.error));
     QCOMPARE(again.program->name, changed.name);
     QVERIFY(again.program->stages == changed.stages);
+}
+
+// The documented example with what other programs and people add to it.
+const QByteArray documentedExample =
+    "# Evening Wind-Down: from alert to drowsy, then down to sleep.\n"
+    "[Velmora Program]\n"
+    "Name=Evening Wind-Down\n"
+    "Name[de]=Abendruhe\n"
+    "Description=From alert to drowsy.\n"
+    "Description[de]=Von wach zu m\xc3\xbc"
+    "de.\n"
+    "X-Author=someone\n"
+    "\n"
+    "[Stage 1]\n"
+    "Length=5m\n"
+    "Beat=18 to 8\n"
+    "Colour=yellow to blue\n"
+    "# a comment inside a stage\n"
+    "X-Note=kept\n"
+    "\n"
+    "[Stage 2]\n"
+    "Length=rest\n"
+    "Beat=8\n"
+    "Colour=blue\n"
+    "\n"
+    "[Stage 3]\n"
+    "Length=20%\n"
+    "Beat=8 to 4\n"
+    "Colour=blue to #400000\n"
+    "\n"
+    "[Another Program's Settings]\n"
+    "Volume=11\n"
+    "# the last line\n";
+
+void TestProgramFile::savedUnchangedIsTheSameToTheByte_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("the documented example, with unknown groups, keys and comments")
+        << documentedExample;
+    QTest::newRow("stages 1 and 7")
+        << QByteArray("[Velmora Program]\nName=Gaps\n\n[Stage 1]\nLength=rest\nBeat=8\n"
+                      "Colour=blue\n\n# the second stage\n[Stage 7]\nLength=10m\nBeat=4\n"
+                      "Colour=red\nX-Unknown=kept\n");
+    QTest::newRow("Windows line ends") << QByteArray(documentedExample).replace("\n", "\r\n");
+    QTest::newRow("a byte-order mark") << "\xef\xbb\xbf" + documentedExample;
+    QTest::newRow("no end to the last line") << documentedExample.chopped(1);
+    QTest::newRow("other spellings of the same values")
+        << QByteArray("[Velmora Program]\nName = Spelt Otherwise  \nTone=Isochronic\n"
+                      "\n[Stage 1]\nLength = 1h 30m\nBeat=18 Hz to 8hz\nColour=Yellow TO #0000FF\n"
+                      "[Stage 2]\nLength=12.50%\nBeat=08\nColour=BLUE\n");
+}
+
+// Edit and Save with no change write back what was read; the editor's program is the one read.
+void TestProgramFile::savedUnchangedIsTheSameToTheByte()
+{
+    QFETCH(QByteArray, file);
+    const ProgramFile::Reading reading = ProgramFile::parse(file, "example.velmora");
+    QVERIFY2(reading.program, qPrintable(reading.error));
+    QCOMPARE(ProgramFile::write(*reading.program, reading.document), file);
+}
+
+// Stages keep the numbers of their groups, and with them what those groups hold; a stage added
+// comes after the last.
+void TestProgramFile::addedAndRemovedStagesKeepTheNumbers()
+{
+    const QByteArray gaps = "[Velmora Program]\nName=Gaps\n\n[Stage 1]\nLength=rest\nBeat=8\n"
+                            "Colour=blue\n\n[Stage 7]\nLength=10m\nBeat=4\nColour=red\n"
+                            "X-Unknown=kept\n";
+    const ProgramFile::Reading reading = ProgramFile::parse(gaps, "gaps.velmora");
+    QVERIFY2(reading.program, qPrintable(reading.error));
+    ProgramDefinition added = *reading.program;
+    added.stages.append(stage(time(60), 3, 2));
+    const QByteArray more = ProgramFile::write(added, reading.document);
+    QVERIFY2(more.startsWith(gaps), more.constData());
+    QVERIFY2(more.contains("[Stage 8]\nLength=1m\nBeat=3 to 2\n"), more.constData());
+    const ProgramFile::Reading again = ProgramFile::parse(more, "gaps.velmora");
+    QVERIFY2(again.program, qPrintable(again.error));
+    QVERIFY(again.program->stages == added.stages);
+
+    ProgramDefinition removed = *reading.program;
+    removed.stages.removeLast();
+    const QByteArray fewer = ProgramFile::write(removed, reading.document);
+    QVERIFY2(!fewer.contains("[Stage 7]") && !fewer.contains("X-Unknown"), fewer.constData());
+    QVERIFY2(fewer.contains("[Stage 1]\nLength=rest\n"), fewer.constData());
+}
+
+void TestProgramFile::acceptedWhereMeant_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("stages");
+    const QByteArray program = "[Velmora Program]\nName=Meant\n\n[Stage 1]\nLength=rest\nBeat=8\n"
+                               "Colour=blue\n";
+    QTest::newRow("a byte-order mark") << "\xef\xbb\xbf" + program << 1;
+    QTest::newRow("a group that starts with Stage")
+        << program + "\n[Stagecraft]\nLights=dim\n\n[Stage 2]\nLength=5m\nBeat=4\nColour=red\n"
+        << 2;
+    QTest::newRow("Windows line ends") << QByteArray(program).replace("\n", "\r\n") << 1;
+}
+
+void TestProgramFile::acceptedWhereMeant()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, stages);
+    const ProgramFile::Reading reading = ProgramFile::parse(file, "meant.velmora");
+    QVERIFY2(reading.program, qPrintable(reading.error));
+    QCOMPARE(reading.program->name, "Meant");
+    QCOMPARE(reading.program->stages.size(), stages);
+}
+
+// A value of a million characters is quoted by its start: the message stays one short line.
+void TestProgramFile::longValuesAreQuotedShort()
+{
+    const QByteArray digits(1000000, '7');
+    const QByteArray longName(300000, 'x');
+    for (const QByteArray &file :
+         {"[Velmora Program]\nName=Long\n\n[Stage 1]\nLength=rest\nBeat=" + digits +
+              "\nColour=blue\n",
+          "[Velmora Program]\nName=Long\n\n[Stage " + digits + "]\nLength=rest\n",
+          "[Velmora Program]\nName=Long\n\n[" + longName + "\n"}) {
+        const ProgramFile::Reading reading = ProgramFile::parse(file, "long.velmora");
+        QVERIFY(!reading.program);
+        QVERIFY2(reading.error.size() < 300, qPrintable(reading.error.left(300)));
+        QVERIFY2(reading.error.contains(QChar(0x2026)), qPrintable(reading.error));
+    }
+    QCOMPARE(ProgramFile::elided(QString(500, 'a'), 60), QString(60, 'a') + QChar(0x2026));
+    QCOMPARE(ProgramFile::elided("short", 60), "short");
+}
+
+// A pipe with no writer and a device are refused at once, by what they are, and never waited on.
+void TestProgramFile::onlyRegularFilesAreRead()
+{
+    const QString pipe = folder.filePath("pipe.velmora");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &path : {pipe, QStringLiteral("/dev/zero"), folder.path()}) {
+        QElapsedTimer took;
+        took.start();
+        const ProgramFile::Reading reading = ProgramFile::read(path);
+        QVERIFY(!reading.program);
+        QVERIFY2(reading.error.contains("not a regular file"), qPrintable(reading.error));
+        QVERIFY2(took.elapsed() < 5000, qPrintable(path));
+    }
 }
 
 // GLib's own reader takes what this one writes, escapes and languages included; and this one

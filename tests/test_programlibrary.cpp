@@ -1,8 +1,11 @@
 #include "programs/programlibrary.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +54,9 @@ private slots:
     void importsCopiesAndKeepsBoth_data();
     void importsCopiesAndKeepsBoth();
     void refusesABadFileToImport();
+    void neverWaitsOnAFile();
+    void importNeverFollowsALink();
+    void namesKeepTheirInnerSpaces();
     void deletesToTheTrash();
     void copiesABuiltInProgram_data();
     void copiesABuiltInProgram();
@@ -203,6 +209,67 @@ void TestProgramLibrary::refusesABadFileToImport()
     QVERIFY(imported.path.isEmpty());
     QVERIFY2(imported.error.startsWith(bad + ": line 1: "), qPrintable(imported.error));
     QVERIFY(library.programs().isEmpty());
+}
+
+// A pipe with no writer, a link to nowhere and a file the user cannot read are listed with their
+// reasons, beside the good programs, at once; a pipe given to import is refused as at once.
+void TestProgramLibrary::neverWaitsOnAFile()
+{
+    writeFile(folder->filePath("good.velmora"), programText("Good"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder->filePath("pipe.velmora")).constData(), 0600), 0);
+    QVERIFY(QFile::link(folder->filePath("nowhere/gone.velmora"),
+                        folder->filePath("dangling.velmora")));
+    ProgramLibrary library(folder->path());
+    library.loadInBackground();
+    QTRY_VERIFY_WITH_TIMEOUT(library.isLoaded(), 10000);
+    QStringList errors;
+    for (const UserProgram &each : library.programs())
+        errors.append(each.name() + ": " + each.error);
+    QCOMPARE(errors.size(), 3);
+    QVERIFY2(errors.filter(QRegularExpression("^dangling: .*no such file$")).size() == 1,
+             qPrintable(errors.join('\n')));
+    QVERIFY2(errors.filter(QRegularExpression("^Good: $")).size() == 1,
+             qPrintable(errors.join('\n')));
+    QVERIFY2(errors.filter(QRegularExpression("^pipe: .*not a regular file$")).size() == 1,
+             qPrintable(errors.join('\n')));
+
+    const ProgramLibrary::Result imported = library.import(folder->filePath("pipe.velmora"));
+    QVERIFY(imported.path.isEmpty());
+    QVERIFY2(imported.error.contains("not a regular file"), qPrintable(imported.error));
+}
+
+// A link in the folder under the name an import would take, leading out of it, is a name taken:
+// the copy lands beside it, and nothing is written where it leads.
+void TestProgramLibrary::importNeverFollowsALink()
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("target.velmora");
+    QVERIFY(QFile::link(target, folder->filePath("mine.velmora")));
+    const QString original = elsewhere.filePath("original.velmora");
+    writeFile(original, programText("Mine"));
+    ProgramLibrary library(folder->path());
+    library.load();
+    const ProgramLibrary::Result imported = library.import(original);
+    QVERIFY2(imported.error.isEmpty(), qPrintable(imported.error));
+    QCOMPARE(imported.path, folder->filePath("mine-2.velmora"));
+    QVERIFY(!QFileInfo(imported.path).isSymLink());
+    QCOMPARE(contents(imported.path), programText("Mine"));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+// Names are told apart as their owners wrote them: inner spaces count, only the ends are trimmed.
+void TestProgramLibrary::namesKeepTheirInnerSpaces()
+{
+    writeFile(folder->filePath("one.velmora"), programText("Foo Bar"));
+    writeFile(folder->filePath("two.velmora"), programText("Foo  Bar", "4"));
+    ProgramLibrary library(folder->path());
+    library.load();
+    QCOMPARE(library.findByName("Foo Bar")->path, folder->filePath("one.velmora"));
+    QCOMPARE(library.findByName("Foo  Bar")->path, folder->filePath("two.velmora"));
+    QCOMPARE(library.findByName(" foo  bar ")->path, folder->filePath("two.velmora"));
+    QVERIFY(!library.findByName("Foo   Bar"));
+    QCOMPARE(library.unusedName("Foo  Bar"), "Foo  Bar (2)");
+    QCOMPARE(library.unusedName("Foo   Bar"), "Foo   Bar");
 }
 
 void TestProgramLibrary::deletesToTheTrash()

@@ -414,6 +414,18 @@ p, li { white-space: pre-wrap; }
         <source>&amp;Sound</source>
         <translation>&amp;Klang</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>„%1“ stattdessen endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Weitere Programme …</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -436,6 +448,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Ihr eigener Klang „%1“ ist mittendrin beschädigt.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Ihr eigener Klang „%1“: Eine Abtastrate von %2 Hz kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Ihr eigener Klang „%1“ hat %2 Kanäle: Velmora spielt höchstens %3 ab.</translation>
     </message>
 </context>
 <context>
@@ -713,6 +733,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>„%1“ ist keine Farbe; schreiben Sie eine von %2 oder #rrggbb oder einen Verlauf wie yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>es ist ein Ordner, eine Pipe oder ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -721,12 +745,20 @@ p, li { white-space: pre-wrap; }
         <translation>%1: Das Programm konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1: Die Datei kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1: Das Programm konnte nicht in den Papierkorb verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1: Der Programmordner kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: Das Programm konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>sein Name ist zu lang für den Papierkorb</translation>
     </message>
 </context>
 <context>

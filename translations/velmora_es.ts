@@ -414,6 +414,18 @@ p, li { white-space: pre-wrap; }
         <source>&amp;Sound</source>
         <translation>&amp;Sonido</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>¿Eliminar «%1» definitivamente en su lugar?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Más programas…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -436,6 +448,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Su propio sonido «%1» está dañado a partir de cierto punto.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Su propio sonido «%1»: una frecuencia de muestreo de %2 Hz no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Su propio sonido «%1» tiene %2 canales: Velmora reproduce como máximo %3.</translation>
     </message>
 </context>
 <context>
@@ -713,6 +733,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>«%1» no es un color; escriba uno de %2 o #rrggbb, o una rampa como yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>es una carpeta, una tubería o un dispositivo, no un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -721,12 +745,20 @@ p, li { white-space: pre-wrap; }
         <translation>%1: no se pudo guardar el programa: %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1: no se puede leer el archivo: %2</translation>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1: no se pudo mover el programa a la papelera: %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1: no se puede leer la carpeta de programas: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: no se pudo eliminar el programa: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>su nombre es demasiado largo para la papelera</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,18 @@ p, li { white-space: pre-wrap; }
         <source>&amp;Sound</source>
         <translation>&amp;Son</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>Supprimer « %1 » définitivement à la place ?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Autres programmes…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -436,6 +448,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Votre propre son «&#xa0;%1&#xa0;» est endommagé à partir d’un certain point.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Votre propre son « %1 » : une fréquence d’échantillonnage de %2 Hz ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Votre propre son « %1 » a %2 canaux : Velmora en lit au plus %3.</translation>
     </message>
 </context>
 <context>
@@ -713,6 +733,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une couleur&#xa0;; écrivez l’une de %2 ou #rrggbb, ou une rampe comme yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>c’est un dossier, un tube ou un périphérique, pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -725,8 +749,22 @@ p, li { white-space: pre-wrap; }
         <translation>%1&#xa0;: le fichier ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1&#xa0;: le programme n’a pas pu être mis à la corbeille&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1 : le dossier des programmes ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1 : le programme n’a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>son nom est trop long pour la corbeille</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,18 @@ p, li { white-space: pre-wrap; }
         <source>&amp;Sound</source>
         <translation>&amp;Suono</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>Eliminare «%1» definitivamente invece?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Elimina definitivamente</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Altri programmi…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -436,6 +448,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Il tuo suono «%1» è danneggiato da un certo punto in poi.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Il tuo suono «%1»: una frequenza di campionamento di %2 Hz non può essere riprodotta.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Il tuo suono «%1» ha %2 canali: Velmora ne riproduce al massimo %3.</translation>
     </message>
 </context>
 <context>
@@ -713,6 +733,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>«%1» non è un colore; scrivi uno tra %2 o #rrggbb, o una rampa come yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>è una cartella, una pipe o un dispositivo, non un file normale</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -721,12 +745,20 @@ p, li { white-space: pre-wrap; }
         <translation>%1: impossibile salvare il programma: %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1: impossibile leggere il file: %2</translation>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1: impossibile spostare il programma nel cestino: %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1: impossibile leggere la cartella dei programmi: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: impossibile eliminare il programma: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>il suo nome è troppo lungo per il cestino</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,18 @@ p, li { white-space: pre-wrap; }
         <source>&amp;Sound</source>
         <translation>&amp;Dźwięk</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>Zamiast tego usunąć „%1” na zawsze?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Usuń na zawsze</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Więcej programów…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -436,6 +448,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Własny dźwięk „%1” jest uszkodzony w dalszej części.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Własny dźwięk „%1”: częstotliwości próbkowania %2 Hz nie da się odtworzyć.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Własny dźwięk „%1” ma %2 kanałów: Velmora odtwarza najwyżej %3.</translation>
     </message>
 </context>
 <context>
@@ -713,6 +733,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>„%1” nie jest kolorem; wpisz jeden z: %2 albo #rrggbb, albo przejście, np. yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>to folder, potok lub urządzenie, a nie zwykły plik</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -721,12 +745,20 @@ p, li { white-space: pre-wrap; }
         <translation>%1: nie udało się zapisać programu: %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1: nie można odczytać pliku: %2</translation>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1: nie udało się przenieść programu do kosza: %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1: nie można odczytać folderu programów: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: nie udało się usunąć programu: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>jego nazwa jest za długa dla kosza</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,18 @@ p, li { white-space: pre-wrap; }
         <source>&amp;Sound</source>
         <translation>&amp;Som</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good instead?</source>
+        <translation>Excluir “%1” definitivamente em vez disso?</translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation>Excluir definitivamente</translation>
+    </message>
+    <message>
+        <source>More Programs...</source>
+        <translation>Mais programas…</translation>
+    </message>
 </context>
 <context>
     <name>OwnSound</name>
@@ -436,6 +448,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Your own sound &quot;%1&quot; is damaged part way through.</source>
         <translation>Seu próprio som “%1” está danificado a partir de certo ponto.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
+        <translation>Seu próprio som “%1”: uma taxa de amostragem de %2 Hz não pode ser reproduzida.</translation>
+    </message>
+    <message>
+        <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
+        <translation>Seu próprio som “%1” tem %2 canais: o Velmora reproduz no máximo %3.</translation>
     </message>
 </context>
 <context>
@@ -713,6 +733,10 @@ p, li { white-space: pre-wrap; }
         <source>&quot;%1&quot; is not a colour; write one of %2 or #rrggbb, or a ramp such as yellow to blue</source>
         <translation>“%1” não é uma cor; escreva uma de %2 ou #rrggbb, ou uma rampa como yellow to blue</translation>
     </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a regular file</source>
+        <translation>é uma pasta, um pipe ou um dispositivo, não um arquivo comum</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLibrary</name>
@@ -721,12 +745,20 @@ p, li { white-space: pre-wrap; }
         <translation>%1: não foi possível salvar o programa: %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1: o arquivo não pode ser lido: %2</translation>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1: não foi possível mover o programa para a lixeira: %2</translation>
+    </message>
+    <message>
+        <source>%1: the programs folder cannot be read: %2</source>
+        <translation>%1: a pasta de programas não pode ser lida: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program could not be deleted: %2</source>
+        <translation>%1: não foi possível excluir o programa: %2</translation>
+    </message>
+    <message>
+        <source>its name is too long for the trash</source>
+        <translation>o nome é longo demais para a lixeira</translation>
     </message>
 </context>
 <context>
