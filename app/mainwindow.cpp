@@ -39,7 +39,6 @@ MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     , exportJob(new ExportJob(this))
 {
     ui->setupUi(this);
-    idleHeadline = ui->selectedLabel->text();
     idleDescription = ui->sessionDescription->toHtml();
     ui->Visualizer->setChecked(lightWarning.visualizerCheckedAtStart());
     for (AmbientSound sound : AmbientSounds::all())
@@ -262,7 +261,7 @@ void MainWindow::play()
 void MainWindow::showSelectedProgram()
 {
     if (!choice.isChosen()) {
-        ui->selectedLabel->setText(idleHeadline);
+        ui->selectedLabel->setText(ToneKinds::headline(player.toneKind()));
         ui->sessionDescription->setHtml(idleDescription);
         return;
     }

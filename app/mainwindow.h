@@ -118,8 +118,7 @@ private:
     void restoreLastingMessage(const QString &shown);
 
     std::unique_ptr<Ui::MainWindow> ui;
-    // The headline and description of the window before any program is chosen.
-    QString idleHeadline;
+    // The description of the window before any program is chosen; its headline depends on the tone.
     QString idleDescription;
     SessionPlayer &player;
     Settings settings;

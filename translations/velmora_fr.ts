@@ -416,7 +416,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Delete &quot;%1&quot; for good instead?</source>
-        <translation>Supprimer « %1 » définitivement à la place ?</translation>
+        <translation>Supprimer « %1 » définitivement à la place&#xa0;?</translation>
     </message>
     <message>
         <source>Delete for Good</source>
@@ -451,11 +451,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Your own sound &quot;%1&quot;: a sample rate of %2 Hz cannot be played.</source>
-        <translation>Votre propre son « %1 » : une fréquence d’échantillonnage de %2 Hz ne peut pas être lue.</translation>
+        <translation>Votre propre son « %1 »&#xa0;: une fréquence d’échantillonnage de %2 Hz ne peut pas être lue.</translation>
     </message>
     <message>
         <source>Your own sound &quot;%1&quot; has %2 channels: Velmora plays at most %3.</source>
-        <translation>Votre propre son « %1 » a %2 canaux : Velmora en lit au plus %3.</translation>
+        <translation>Votre propre son « %1 » a %2 canaux&#xa0;: Velmora en lit au plus %3.</translation>
     </message>
 </context>
 <context>
@@ -745,22 +745,16 @@ p, li { white-space: pre-wrap; }
         <translation>%1&#xa0;: le programme n’a pas pu être enregistré&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1: the file cannot be read: %2</source>
-        <translation>%1&#xa0;: le fichier ne peut pas être lu&#xa0;: %2</translation>
-    </message>
-    <message>
-    </message>
-    <message>
         <source>%1: the program could not be moved to the trash: %2</source>
         <translation>%1&#xa0;: le programme n’a pas pu être mis à la corbeille&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: the programs folder cannot be read: %2</source>
-        <translation>%1 : le dossier des programmes ne peut pas être lu : %2</translation>
+        <translation>%1&#xa0;: le dossier des programmes ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: the program could not be deleted: %2</source>
-        <translation>%1 : le programme n’a pas pu être supprimé : %2</translation>
+        <translation>%1&#xa0;: le programme n’a pas pu être supprimé&#xa0;: %2</translation>
     </message>
     <message>
         <source>its name is too long for the trash</source>
