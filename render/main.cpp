@@ -30,13 +30,14 @@ int main(int argc, char *argv[])
                    stdout);
         if (!library.folderError().isEmpty()) {
             std::fprintf(stderr, "velmora-render: %s\n",
-                         library.folderError().toLocal8Bit().constData());
+                         RenderOptions::printable(library.folderError()).toLocal8Bit().constData());
             return RenderJob::failed;
         }
         return RenderJob::succeeded;
     }
     case RenderOptions::CommandLine::Action::Error:
-        std::fprintf(stderr, "velmora-render: %s\n", line.error.toLocal8Bit().constData());
+        std::fprintf(stderr, "velmora-render: %s\n",
+                     RenderOptions::printable(line.error).toLocal8Bit().constData());
         return RenderJob::failed;
     case RenderOptions::CommandLine::Action::Render:
         break;
@@ -56,7 +57,8 @@ int main(int argc, char *argv[])
             // A program not found in a folder that cannot be read is not found for that reason.
             const QString error =
                 library.folderError().isEmpty() ? session.error : library.folderError();
-            std::fprintf(stderr, "velmora-render: %s\n", error.toLocal8Bit().constData());
+            std::fprintf(stderr, "velmora-render: %s\n",
+                         RenderOptions::printable(error).toLocal8Bit().constData());
             return RenderJob::failed;
         }
         RenderOptions::Request request = line.request;

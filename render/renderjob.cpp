@@ -44,7 +44,8 @@ std::unique_ptr<AmbientSource> openQuietly(const AmbientChoice &choice, QString 
 
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "velmora-render: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "velmora-render: %s\n",
+                 RenderOptions::printable(message).toLocal8Bit().constData());
     return RenderJob::failed;
 }
 
@@ -84,7 +85,9 @@ int render(const RenderOptions::Request &request, const QString &programName,
 
     if (!request.quiet) {
         std::fprintf(stderr, "%s\n",
-                     summary(request, programName, outcome).toLocal8Bit().constData());
+                     RenderOptions::printable(summary(request, programName, outcome))
+                         .toLocal8Bit()
+                         .constData());
         if (outcome.saturatedSamples > 0)
             std::fprintf(stderr,
                          "velmora-render: warning: tone and ambient sound went past full scale "

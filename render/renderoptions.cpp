@@ -167,6 +167,27 @@ QString RenderOptions::clockText(qint64 seconds)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString RenderOptions::printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            shown += c;
+        else if (c == QLatin1Char('\n'))
+            shown += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            shown += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            shown += QLatin1String("\\t");
+        else if (c.unicode() == 0x1b)
+            shown += QLatin1String("\\e");
+        else
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 RenderOptions::CommandLine RenderOptions::parse(const QStringList &arguments)
 {
     CommandLine line;
@@ -307,10 +328,9 @@ QString RenderOptions::programList(const QList<UserProgram> &userPrograms)
                     .arg(colours);
     }
     for (const UserProgram &user : userPrograms) {
-        if (user.program)
-            list += QStringLiteral("    %1  %2\n").arg(user.name(), -30).arg(user.path);
-        else
-            list += QStringLiteral("    %1  %2\n").arg(user.name(), -30).arg(user.error);
+        const QString detail = user.program ? user.path : user.error;
+        list +=
+            QStringLiteral("    %1  %2\n").arg(printable(user.name()), -30).arg(printable(detail));
     }
     return list;
 }

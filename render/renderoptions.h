@@ -37,6 +37,10 @@ QString colourName(const Colour &colour);
 // A whole-second length as "0:05:03", hours unpadded.
 QString clockText(qint64 seconds);
 
+// The text with each control character written as an escape (\n, \e, \x7f): a file or
+// program name printed to the terminal can then neither break the line nor drive the terminal.
+QString printable(const QString &text);
+
 struct Request
 {
     // A built-in program; 0 for a user's program, named by userProgram or read from programFile.

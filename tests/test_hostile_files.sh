@@ -68,6 +68,7 @@ render_ends() { # STATUS [TEXT]
     return 1
 }
 
+no_raw_escape() { ! grep -q $'\e' "$work/render.err"; }
 listed() { # TEXT: a line of --list's output holds it
     grep -qF -- "$1" "$work/render.out" || { echo "     listed: $(cat "$work/render.out")"; return 1; }
 }
@@ -132,6 +133,12 @@ for row in "bom.velmora|0" "stagecraft.velmora|0" "long.velmora|2 is not a beat"
         check "--program-file $file is refused: ${expected#* }" render_ends 2 "${expected#* }"
     fi
 done
+# An output name with a newline and an escape sequence, and no format: the error names it on one
+# line, with neither character raw.
+run_render --program 1 --ambient none "$work/x"$'\n'"y"$'\e'"[31m.xyz"
+check "an output name with a newline and ESC is shown escaped" \
+    render_ends 2 'x\ny\e[31m.xyz'
+check "no raw escape reaches the terminal" no_raw_escape
 check "nothing written outside after the renders" nothing_outside
 
 # --- A programs folder its user cannot read: one line, no words of the watcher's own ---------------

@@ -40,6 +40,8 @@ private slots:
     void textsNameTheTablesChoices();
     void colourNames_data();
     void colourNames();
+    void printableTexts_data();
+    void printableTexts();
     void progressLines_data();
     void progressLines();
     void sizes_data();
@@ -439,6 +441,28 @@ void TestRenderOptions::colourNames()
     QFETCH(float, blue);
     QFETCH(QString, name);
     QCOMPARE(RenderOptions::colourName({red, green, blue}), name);
+}
+
+void TestRenderOptions::printableTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain, with spaces and accents")
+        << QStringLiteral("Tief & ruhig  2") << QStringLiteral("Tief & ruhig  2");
+    QTest::newRow("line breaks and a tab")
+        << QStringLiteral("a\nb\r\tc") << QStringLiteral("a\\nb\\r\\tc");
+    QTest::newRow("an escape sequence")
+        << QStringLiteral("\x1b[2J\x1b]0;title\x07") << QStringLiteral("\\e[2J\\e]0;title\\x07");
+    QTest::newRow("delete and a C1 control")
+        << QStringLiteral("x\x7fy\u009bz") << QStringLiteral("x\\x7fy\\x9bz");
+}
+
+void TestRenderOptions::printableTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(RenderOptions::printable(text), shown);
 }
 
 void TestRenderOptions::progressLines_data()
