@@ -2,6 +2,7 @@
 #include "ui_programeditor.h"
 
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 
@@ -21,6 +22,10 @@ ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSecond
     for (int row = 0; row < program.stages.size(); ++row)
         setRow(row, program.stages[row]);
     fitStagesTable();
+    openedTexts = fieldTexts();
+    // The name is typed over, as a new program's placeholder name wants.
+    ui->nameEdit->selectAll();
+    ui->nameEdit->setFocus();
 
     connect(ui->nameEdit, &QLineEdit::textChanged, this, &ProgramEditor::check);
     connect(ui->descriptionEdit, &QPlainTextEdit::textChanged, this, &ProgramEditor::check);
@@ -34,6 +39,52 @@ ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSecond
 }
 
 ProgramEditor::~ProgramEditor() = default;
+
+QStringList ProgramEditor::fieldTexts() const
+{
+    QStringList texts = {ui->nameEdit->text(), ui->descriptionEdit->toPlainText()};
+    const QTableWidget *table = ui->stagesTable;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            texts.append(table->item(row, column)->text());
+    }
+    return texts;
+}
+
+void ProgramEditor::reject()
+{
+    if (hasUnsavedChanges())
+        askBeforeDiscarding();
+    else
+        QDialog::reject();
+}
+
+// Each button says what it does; Save is offered only when every field can be read, and the
+// question then says what stands in the way.
+void ProgramEditor::askBeforeDiscarding()
+{
+    const QString name = edited.name.isEmpty() ? original.name : edited.name;
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Save the changes to \"%1\" before closing?").arg(name),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("unsavedChanges"));
+    question.setInformativeText(isValid()
+                                    ? tr("If you discard them, they are lost.")
+                                    : tr("It cannot be saved yet: %1").arg(problems.value(0)));
+    QPushButton *discard = question.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("discardButton"));
+    QPushButton *save = question.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setEnabled(isValid());
+    QPushButton *cancel = question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(isValid() ? save : cancel);
+    question.setEscapeButton(cancel);
+    question.exec();
+    if (question.clickedButton() == discard)
+        QDialog::reject();
+    else if (question.clickedButton() == save && isValid())
+        accept();
+}
 
 // The description gets a few lines and the table all its columns, at any font size; the rest of
 // the height goes to the stages.
@@ -92,7 +143,9 @@ void ProgramEditor::addStage()
     }
     ui->stagesTable->insertRow(row);
     setRow(row, stage);
+    // Typing goes on in the new stage's first cell.
     ui->stagesTable->setCurrentCell(row, LengthColumn);
+    ui->stagesTable->setFocus(Qt::OtherFocusReason);
     check();
 }
 

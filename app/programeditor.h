@@ -28,13 +28,22 @@ public:
     // The program as the fields have it; whole only when isValid().
     ProgramDefinition program() const;
     bool isValid() const { return problems.isEmpty(); }
+    // Whether any field differs from what the dialog opened with.
+    bool hasUnsavedChanges() const { return fieldTexts() != openedTexts; }
     // Each field that cannot be read, with its reason, in the order of the form.
     QStringList problemList() const { return problems; }
 
     // The table's columns.
     enum Column { LengthColumn, BeatFromColumn, BeatToColumn, ColourFromColumn, ColourToColumn };
 
+public slots:
+    // Cancel, Escape and the window's close: changes are not lost without the user's word.
+    void reject() override;
+
 private:
+    // Every field as written, in the order of the form.
+    QStringList fieldTexts() const;
+    void askBeforeDiscarding();
     void fitStagesTable();
     void addStage();
     void removeStage();
@@ -46,6 +55,7 @@ private:
 
     std::unique_ptr<Ui::ProgramEditor> ui;
     ProgramDefinition original;
+    QStringList openedTexts;
     int sessionSeconds;
     ProgramDefinition edited;
     QStringList problems;

@@ -14,10 +14,10 @@ struct Row
 };
 
 constexpr Row rows[] = {
-    {ToneKind::Binaural, "binaural", QT_TRANSLATE_NOOP("ToneKind", "Binaural Beat (Headphones)")},
+    {ToneKind::Binaural, "binaural", QT_TRANSLATE_NOOP("ToneKind", "&Binaural Beat (Headphones)")},
     {ToneKind::Isochronic, "isochronic",
-     QT_TRANSLATE_NOOP("ToneKind", "Isochronic Pulses (Speakers)")},
-    {ToneKind::Monaural, "monaural", QT_TRANSLATE_NOOP("ToneKind", "Monaural Beat (Speakers)")},
+     QT_TRANSLATE_NOOP("ToneKind", "&Isochronic Pulses (Speakers)")},
+    {ToneKind::Monaural, "monaural", QT_TRANSLATE_NOOP("ToneKind", "&Monaural Beat (Speakers)")},
 };
 
 constexpr bool rowsInTheEnumsOrder()

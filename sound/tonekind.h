@@ -23,7 +23,7 @@ namespace ToneKinds {
 // Every kind, Binaural first: the one a new user hears.
 QList<ToneKind> all();
 
-// The label the window's Sound menu shows, in the user's language.
+// The label the window's Sound menu shows, with its access key, in the user's language.
 QString label(ToneKind kind);
 // The name velmora-render takes on its command line: "binaural", "isochronic", "monaural".
 QString name(ToneKind kind);

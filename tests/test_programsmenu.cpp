@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -59,6 +61,11 @@ private slots:
     void editorMarksWhatItCannotRead_data();
     void editorMarksWhatItCannotRead();
     void editorAddsRemovesAndMovesStages();
+    void editorAsksBeforeDiscarding_data();
+    void editorAsksBeforeDiscarding();
+    void addStageThenTypingFillsTheNewRow();
+    void deletedProgramClearsTheHeadline();
+    void duplicateNeedsAProgram();
 
 private:
     QMenu *programsMenu() const { return window->findChild<QMenu *>("programsMenu"); }
@@ -345,6 +352,150 @@ void TestProgramsMenu::editorAddsRemovesAndMovesStages()
     QCOMPARE(editor.program().stages.size(), 2);
     QVERIFY(editor.isValid());
     QCOMPARE(plot->plan()[1].lengthSeconds, 1800);
+}
+
+void TestProgramsMenu::editorAsksBeforeDiscarding_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("closedBy");
+    QTest::addColumn<QString>("answer"); // the button of the question; none when none is asked
+
+    QTest::newRow("Cancel, Discard") << "Changed"
+                                     << "cancel"
+                                     << "discardButton";
+    QTest::newRow("Escape, Save") << "Changed"
+                                  << "escape"
+                                  << "saveButton";
+    QTest::newRow("window's close, Cancel") << "Changed"
+                                            << "close"
+                                            << "cancel";
+    QTest::newRow("Escape, Cancel") << "Changed"
+                                    << "escape"
+                                    << "cancel";
+    QTest::newRow("Cancel, Save") << "Changed"
+                                  << "cancel"
+                                  << "saveButton";
+    QTest::newRow("unchanged, Escape") << ""
+                                       << "escape"
+                                       << "";
+}
+
+// With unsaved changes, each way out of the editor asks, naming the program; Discard throws the
+// changes away, Save saves them, Cancel goes back to them. Without changes none asks.
+void TestProgramsMenu::editorAsksBeforeDiscarding()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, closedBy);
+    QFETCH(QString, answer);
+    QString asked;
+    bool openAfterCancel = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *editor = qobject_cast<ProgramEditor *>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        // A failed check leaves no editor open to hold the test up.
+        const auto closeEditor = qScopeGuard([editor] {
+            if (editor->isVisible())
+                editor->done(QDialog::Rejected);
+        });
+        // The name starts selected: typing replaces it.
+        auto *name = editor->findChild<QLineEdit *>("nameEdit");
+        if (!typed.isEmpty())
+            QTest::keyClicks(name, typed);
+        QTimer::singleShot(0, this, [&] {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!question || question->objectName() != "unsavedChanges")
+                return;
+            asked = question->text();
+            if (answer == "cancel")
+                question->button(QMessageBox::Cancel)->click();
+            else if (answer.isEmpty())
+                question->findChild<QPushButton *>("discardButton")->click();
+            else
+                question->findChild<QPushButton *>(answer)->click();
+        });
+        if (closedBy == "cancel")
+            editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        else if (closedBy == "escape")
+            QTest::keyClick(name, Qt::Key_Escape);
+        else
+            editor->close();
+        openAfterCancel = editor->isVisible() && name->text() == typed;
+    });
+    window->findChild<QAction *>("newProgramAction")->trigger();
+
+    QCOMPARE(asked,
+             answer.isEmpty() ? QString() : "Save the changes to \"Changed\" before closing?");
+    QCOMPARE(openAfterCancel, answer == "cancel");
+    const bool saved = answer == "saveButton";
+    QCOMPARE(QFile::exists(folder + "/changed.velmora"), saved);
+    QCOMPARE(headline(), saved ? "Changed" : "Headphones required for best results");
+}
+
+// The new row's first cell takes what is typed next, whatever had the focus.
+void TestProgramsMenu::addStageThenTypingFillsTheNewRow()
+{
+    QString typedInto;
+    QTimer::singleShot(0, this, [&] {
+        auto *editor = qobject_cast<ProgramEditor *>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        // A failed check leaves no editor open to hold the test up.
+        const auto closeEditor = qScopeGuard([editor] {
+            if (editor->isVisible())
+                editor->done(QDialog::Rejected);
+        });
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        auto *name = editor->findChild<QLineEdit *>("nameEdit");
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(name->selectedText(), "New Program");
+        auto *add = editor->findChild<QPushButton *>("addButton");
+        QTest::mouseClick(add, Qt::LeftButton);
+        // Each key goes where the keyboard's would: to the widget with the focus then.
+        for (const char key : {'7', 'm'})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTableWidget *table = editor->findChild<QTableWidget *>("stagesTable");
+        QCOMPARE(table->rowCount(), 2);
+        // The cell's editor hands its text over once back in the event loop.
+        QTRY_COMPARE(table->item(1, ProgramEditor::LengthColumn)->text(), "7m");
+        typedInto = table->item(1, ProgramEditor::LengthColumn)->text();
+    });
+    window->findChild<QAction *>("newProgramAction")->trigger();
+    QCOMPARE(typedInto, "7m");
+}
+
+// The program's headline and description go with it; Delete's question names its action.
+void TestProgramsMenu::deletedProgramClearsTheHeadline()
+{
+    menuEntry("Evening Wind-Down")->trigger();
+    QCOMPARE(headline(), "Evening Wind-Down");
+    QString button;
+    QTimer::singleShot(0, this, [&] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(question);
+        auto *moveToTrash = question->findChild<QPushButton *>("moveToTrash");
+        QVERIFY(moveToTrash);
+        button = moveToTrash->text();
+        moveToTrash->click();
+    });
+    emit programsMenu()->aboutToShow();
+    window->findChild<QAction *>("deleteProgramAction")->trigger();
+    QCOMPARE(button, "Move to &Trash");
+    QVERIFY(!QFile::exists(folder + "/wind-down.velmora"));
+    QCOMPARE(headline(), "Headphones required for best results");
+    QVERIFY(WindowParts::child<QTextBrowser>(window, "sessionDescription")
+                ->toPlainText()
+                .startsWith("Please select a session"));
+}
+
+void TestProgramsMenu::duplicateNeedsAProgram()
+{
+    QAction *duplicate = window->findChild<QAction *>("duplicateProgramAction");
+    emit programsMenu()->aboutToShow();
+    QVERIFY(!duplicate->isEnabled());
+    WindowParts::child<QPushButton>(window, "program3")->click();
+    QVERIFY(duplicate->isEnabled());
+    menuEntry("bad")->trigger();
+    QVERIFY(!duplicate->isEnabled());
 }
 
 QTEST_MAIN(TestProgramsMenu)

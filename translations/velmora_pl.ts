@@ -265,8 +265,8 @@ p, li { white-space: pre-wrap; }
         <translation>Brak wyjścia dźwięku: sprawdź głośniki lub słuchawki</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Dźwięk</translation>
+        <source>&amp;Sound</source>
+        <translation>&amp;Dźwięk</translation>
     </message>
     <message>
         <source>Your Own Sound...</source>
@@ -290,7 +290,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Programs</source>
-        <translation>&amp;Programy</translation>
+        <translation>P&amp;rogramy</translation>
     </message>
     <message>
         <source>&amp;New Program...</source>
@@ -335,10 +335,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Duplicate Program</source>
         <translation>Zduplikuj program</translation>
-    </message>
-    <message>
-        <source>Choose a program to duplicate first.</source>
-        <translation>Najpierw wybierz program do zduplikowania.</translation>
     </message>
     <message>
         <source>Delete Program</source>
@@ -395,6 +391,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The session could not be exported: %1</source>
         <translation>Nie udało się wyeksportować sesji: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Zamknij okno</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Health Note</source>
+        <translation>Informacja o &amp;zdrowiu</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>&amp;O programie Velmora</translation>
+    </message>
+    <message>
+        <source>Health Note</source>
+        <translation>Informacja o zdrowiu</translation>
+    </message>
+    <message>
+        <source>Velmora is made to help you relax, sleep and wake. It is not a medical treatment and does not take the place of one.</source>
+        <translation>Velmora ma pomóc ci się odprężyć, zasnąć i obudzić. Nie jest leczeniem i go nie zastępuje.</translation>
+    </message>
+    <message>
+        <source>The Visualizer flashes the whole screen 3 to 27 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: if you, or anyone who may see the screen, could be at risk, leave Visualizer unchecked.
+
+Do not listen while you drive or do anything else that needs your attention, and keep the volume low.</source>
+        <translation>Wizualizacja sprawia, że cały ekran miga od 3 do 27 razy na sekundę. Migające światło o tej częstotliwości może wywołać napady u osób z padaczką fotogenną: jeśli ty lub ktokolwiek, kto może widzieć ekran, możecie być zagrożeni, zostaw pole „Wizualizacja” odznaczone.
+
+Nie słuchaj podczas prowadzenia pojazdu ani innych czynności wymagających uwagi i utrzymuj niską głośność.</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>O programie Velmora</translation>
+    </message>
+    <message>
+        <source>A brainwave-entrainment player: a beat in your headphones, a calm ambient sound and, if you wish, a flashing light, moving through the stages of a program to help you fall asleep or wake up.</source>
+        <translation>Odtwarzacz do synchronizacji fal mózgowych: dudnienie w słuchawkach, spokojny dźwięk tła i, jeśli chcesz, migające światło, które przechodzą przez etapy programu, aby pomóc ci zasnąć lub się obudzić.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>&amp;Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -525,16 +573,16 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ToneKind</name>
     <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Dudnienie binauralne (słuchawki)</translation>
+        <source>&amp;Binaural Beat (Headphones)</source>
+        <translation>Dudnienie &amp;binauralne (słuchawki)</translation>
     </message>
     <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Impulsy izochroniczne (głośniki)</translation>
+        <source>&amp;Isochronic Pulses (Speakers)</source>
+        <translation>&amp;Impulsy izochroniczne (głośniki)</translation>
     </message>
     <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Dudnienie monauralne (głośniki)</translation>
+        <source>&amp;Monaural Beat (Speakers)</source>
+        <translation>Dudnienie &amp;monauralne (głośniki)</translation>
     </message>
 </context>
 <context>
@@ -674,6 +722,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The plot returns when every stage can be read.</source>
         <translation>Wykres wróci, gdy każdy etap da się odczytać.</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Zapisać zmiany w „%1” przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>If you discard them, they are lost.</source>
+        <translation>Jeśli je odrzucisz, zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>It cannot be saved yet: %1</source>
+        <translation>Nie można go jeszcze zapisać: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
     </message>
 </context>
 <context>
