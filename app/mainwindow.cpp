@@ -100,8 +100,12 @@ void MainWindow::connectForm()
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &MainWindow::chooseAmbientItem);
 
     for (QComboBox *box : {ui->hours, ui->minutes})
-        connect(box, &QComboBox::currentIndexChanged, this,
-                [this] { settings.setSessionSeconds(chosenSeconds()); });
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            settings.setSessionSeconds(chosenSeconds());
+            // A refusal of the former length in the headline goes with it.
+            if (!player.isRunning())
+                showSelectedProgram();
+        });
 
     QMenu *fileMenu = ui->menuBar->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
@@ -135,6 +139,8 @@ void MainWindow::makeProgramsMenu()
 {
     programsMenu = menuBar()->addMenu(tr("&Programs"));
     programsMenu->setObjectName(QStringLiteral("programsMenu"));
+    // A program file's error shows in its entry's tooltip.
+    programsMenu->setToolTipsVisible(true);
     const auto add = [this](const char *name, const QString &text, void (MainWindow::*slot)()) {
         QAction *action = programsMenu->addAction(text, this, slot);
         action->setObjectName(QLatin1String(name));
@@ -190,6 +196,7 @@ void MainWindow::listUserPrograms()
         QAction *action = programsMenu->addAction(entry.text);
         action->setCheckable(true);
         action->setActionGroup(userProgramGroup);
+        action->setToolTip(entry.error);
         action->setData(entry.path);
         action->setEnabled(!player.isRunning());
         connect(action, &QAction::triggered, this,
@@ -766,12 +773,15 @@ void MainWindow::showExportFinished(bool succeeded, bool cancelled, const QStrin
         exportProgress->close();
         exportProgress = nullptr;
     }
-    if (succeeded)
+    if (succeeded) {
         ui->statusBar->showMessage(
             tr("Session exported to %1").arg(QDir::toNativeSeparators(exportPath)));
-    else if (cancelled)
+    } else if (cancelled) {
         ui->statusBar->showMessage(tr("Export cancelled: no file written"));
-    else
+    } else {
+        // A former export's "exported to" must not stand beside this one's failure.
+        ui->statusBar->clearMessage();
         QMessageBox::warning(this, tr("Export Session"),
                              tr("The session could not be exported: %1").arg(error));
+    }
 }

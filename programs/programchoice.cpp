@@ -100,9 +100,9 @@ QList<ProgramChoice::MenuEntry> ProgramChoice::menuEntries() const
     QList<MenuEntry> entries;
     for (const UserProgram &user : programs.programs()) {
         if (user.program)
-            entries.append({user.path, user.name(language()), true});
+            entries.append({user.path, user.name(language()), true, {}});
         else
-            entries.append({user.path, tr("%1 (%2)").arg(user.name(), user.error), false});
+            entries.append({user.path, tr("%1 (error)").arg(user.name()), false, user.error});
     }
     return entries;
 }

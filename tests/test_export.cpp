@@ -7,7 +7,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
+#include <QMessageBox>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -59,6 +60,7 @@ private slots:
 
     void withoutAProgramItAsksForOne();
     void exportIsWhatTheCommandWrites();
+    void failureReplacesTheFormerMessage();
 
 private:
     template<typename T> T *part(const char *name = nullptr) const
@@ -123,6 +125,31 @@ void TestExport::exportIsWhatTheCommandWrites()
     const QVector<qint16> fromWindow = samplesOf(exported);
     QCOMPARE(fromWindow.size(), 303 * 44100 * 2);
     QVERIFY(fromWindow == samplesOf(rendered));
+}
+
+// A failed export leaves no word of an earlier one in the status bar, and says why it failed: a
+// folder of the kernel's takes no new files.
+void TestExport::failureReplacesTheFormerMessage()
+{
+    part<QPushButton>("program3")->click();
+    window->statusBar()->showMessage(QStringLiteral("Session exported to /tmp/earlier.flac"));
+    QString warning;
+    QTimer answerWarning;
+    connect(&answerWarning, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        warning = box->text();
+        box->close();
+    });
+    answerWarning.start(20);
+    answerSaveDialogWith(QStringLiteral("/proc/night.flac"));
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!warning.isEmpty(), 20000);
+    QCOMPARE(warning,
+             "The session could not be exported: cannot write in output folder /proc: it takes no "
+             "new files");
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
 }
 
 QTEST_MAIN(TestExport)

@@ -126,10 +126,12 @@ void TestProgramsMenu::menuListsTheUsersPrograms()
              QStringList({"&New Program...", "&Open Program File...", "&Edit Program...",
                           "D&uplicate Program...", "&Delete Program", "-"}));
     QCOMPARE(texts.size(), 8);
-    QVERIFY2(texts[6].startsWith("bad (" + folder +
-                                 "/bad.velmora: Stage 1 (line 4): there is "
-                                 "no Beat"),
-             qPrintable(texts[6]));
+    // A bad file by its name and a short mark; its error in the tooltip.
+    QCOMPARE(texts[6], "bad (error)");
+    const QString error = programsMenu()->actions().at(6)->toolTip();
+    QVERIFY2(error.startsWith(folder + "/bad.velmora: Stage 1 (line 4): there is no Beat"),
+             qPrintable(error));
+    QVERIFY(programsMenu()->toolTipsVisible());
     QCOMPARE(texts[7], "Evening Wind-Down");
     QCOMPARE(window->findChild<QAction *>("newProgramAction")->shortcut(), QKeySequence::New);
     QCOMPARE(window->findChild<QAction *>("openProgramAction")->shortcut(), QKeySequence::Open);
@@ -183,6 +185,9 @@ void TestProgramsMenu::tooShortSessionIsRefused()
     WindowParts::child<QPushButton>(window, "startButton")->click();
     QCOMPARE(headline(), "This program needs at least 30 min.");
     QVERIFY(!player->isRunning());
+    // A length long enough takes the refusal away.
+    WindowParts::child<QComboBox>(window, "minutes")->setCurrentIndex(6);
+    QCOMPARE(headline(), "Evening Wind-Down");
 }
 
 namespace {

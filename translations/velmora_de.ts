@@ -621,8 +621,8 @@ Hören Sie nicht zu, während Sie Auto fahren oder etwas anderes tun, das Ihre A
         <translation>Die Datei dieses Programms enthält einen Fehler.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (fehlerhaft)</translation>
     </message>
 </context>
 <context>

@@ -621,8 +621,8 @@ No lo escuche mientras conduce ni mientras hace cualquier otra cosa que requiera
         <translation>El archivo de este programa tiene un error.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (con errores)</translation>
     </message>
 </context>
 <context>

@@ -621,8 +621,8 @@ N’écoutez pas en conduisant ni en faisant quoi que ce soit qui demande votre 
         <translation>Le fichier de ce programme contient une erreur.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (erreur)</translation>
     </message>
 </context>
 <context>

@@ -621,8 +621,8 @@ Non ascoltare mentre guidi o fai qualsiasi altra cosa che richieda la tua attenz
         <translation>Il file di questo programma contiene un errore.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (errore)</translation>
     </message>
 </context>
 <context>

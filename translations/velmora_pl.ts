@@ -621,8 +621,8 @@ Nie słuchaj podczas prowadzenia pojazdu ani innych czynności wymagających uwa
         <translation>Plik tego programu zawiera błąd.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (błąd)</translation>
     </message>
 </context>
 <context>

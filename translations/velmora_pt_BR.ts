@@ -621,8 +621,8 @@ Não ouça enquanto dirige ou faz qualquer outra coisa que exija sua atenção, 
         <translation>O arquivo deste programa tem um erro.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (com erro)</translation>
     </message>
 </context>
 <context>
