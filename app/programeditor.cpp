@@ -14,8 +14,10 @@ ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSecond
 {
     ui->setupUi(this);
     ui->buttonBox->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("saveButton"));
-    ui->plotLabel->setText(
-        tr("The beat over a session of %1:").arg(StagePlanner::minutesText(sessionSeconds / 60)));
+    // The plot's length is the dialog's own, from the window's: a program longer than the
+    // window's session is seen whole without leaving the editor.
+    ui->plotLengthBox->setValue(sessionSeconds / 60);
+    showPlotLength();
     ui->nameEdit->setText(program.name);
     ui->descriptionEdit->setPlainText(program.description);
     ui->stagesTable->setRowCount(program.stages.size());
@@ -35,10 +37,21 @@ ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSecond
     connect(ui->removeButton, &QPushButton::clicked, this, &ProgramEditor::removeStage);
     connect(ui->upButton, &QPushButton::clicked, this, [this] { moveStage(-1); });
     connect(ui->downButton, &QPushButton::clicked, this, [this] { moveStage(1); });
+    connect(ui->plotLengthBox, &QSpinBox::valueChanged, this, [this](int minutes) {
+        this->sessionSeconds = minutes * 60;
+        showPlotLength();
+        check();
+    });
     check();
 }
 
 ProgramEditor::~ProgramEditor() = default;
+
+void ProgramEditor::showPlotLength()
+{
+    ui->plotLabel->setText(
+        tr("The beat over a session of %1:").arg(StagePlanner::minutesText(sessionSeconds / 60)));
+}
 
 QStringList ProgramEditor::fieldTexts() const
 {
@@ -92,6 +105,10 @@ void ProgramEditor::fitStagesTable()
 {
     const int line = fontMetrics().lineSpacing();
     ui->descriptionEdit->setMaximumHeight(4 * line + 2 * ui->descriptionEdit->frameWidth());
+    // Room for the longest reason, the colour names', wrapped at the table's width, at any font
+    // size: an error that comes or goes moves nothing else.
+    ui->problemsLabel->setMinimumHeight(3 * line);
+    ui->problemsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QTableWidget *table = ui->stagesTable;
     // Wide enough for the longest colour name and its swatch in every colour column.
     table->resizeColumnsToContents();

@@ -14,7 +14,8 @@ class ProgramEditor;
 }
 
 // The dialog in which a user writes a program: its name, its description and its stages, with
-// a plot of the beat over a session of the length chosen in the window, redrawn at each change.
+// a plot of the beat over a session of a length of the dialog's own, at first the window's,
+// redrawn at each change.
 // A field that cannot be read is marked where it is, with its reason, and Save waits until every
 // field can be.
 class ProgramEditor : public QDialog
@@ -44,6 +45,7 @@ private:
     // Every field as written, in the order of the form.
     QStringList fieldTexts() const;
     void askBeforeDiscarding();
+    void showPlotLength();
     void fitStagesTable();
     void addStage();
     void removeStage();

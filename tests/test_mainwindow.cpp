@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/programeditor.h"
 #include "player/sessionplayer.h"
 #include "session/programcatalogue.h"
 #include "session/session.h"
@@ -6,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -565,7 +567,8 @@ QStringList clashingAccessKeys(const QString &where, const QStringList &texts)
 } // namespace
 
 // Every menu's title and every item of every menu has an access key, none twice in one menu, in
-// every language the window speaks. The user's own programs, listed by name, have none.
+// every language the window speaks; so has every label and button of the program editor. The
+// user's own programs, listed by name, have none.
 void TestMainWindow::accessKeysAreUniqueInEveryMenu()
 {
     QFETCH(QString, language);
@@ -586,6 +589,23 @@ void TestMainWindow::accessKeysAreUniqueInEveryMenu()
         problems += clashingAccessKeys(menuAction->text(), items);
     }
     problems += clashingAccessKeys(QStringLiteral("menu bar"), titles);
+    // The program editor's labels and buttons, Save and Cancel aside: those are Qt's own.
+    ProgramDefinition program;
+    program.name = QStringLiteral("Nap");
+    program.stages = {{{StageLength::Kind::Rest, 0, 0}, 10, 10, {0, 0, 1}, {0, 0, 1}}};
+    {
+        ProgramEditor editor(program, 300, window);
+        QStringList texts;
+        for (const QLabel *label : editor.findChildren<QLabel *>()) {
+            if (label->buddy())
+                texts.append(label->text());
+        }
+        for (const QPushButton *button : editor.findChildren<QPushButton *>()) {
+            if (!qobject_cast<QDialogButtonBox *>(button->parentWidget()))
+                texts.append(button->text());
+        }
+        problems += clashingAccessKeys(editor.windowTitle(), texts);
+    }
     cleanup();
     installTranslations(QLocale(QStringLiteral("en")));
     init();

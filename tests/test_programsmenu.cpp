@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -66,6 +67,7 @@ private slots:
     void addStageThenTypingFillsTheNewRow();
     void deletedProgramClearsTheHeadline();
     void duplicateNeedsAProgram();
+    void editorPlotsOverALengthOfItsOwn();
 
 private:
     QMenu *programsMenu() const { return window->findChild<QMenu *>("programsMenu"); }
@@ -501,6 +503,25 @@ void TestProgramsMenu::duplicateNeedsAProgram()
     QVERIFY(duplicate->isEnabled());
     menuEntry("bad")->trigger();
     QVERIFY(!duplicate->isEnabled());
+}
+
+// The window's 5 minutes are too short for the program; the dialog's own length shows it whole,
+// and is no change to the program.
+void TestProgramsMenu::editorPlotsOverALengthOfItsOwn()
+{
+    ProgramEditor editor(*ProgramFile::parse(windDown, "w").program, 300, window);
+    editor.show();
+    auto *plot = editor.findChild<BeatPlot *>("plot");
+    auto *length = editor.findChild<QSpinBox *>("plotLengthBox");
+    QCOMPARE(length->value(), 5);
+    QVERIFY(plot->plan().isEmpty());
+    QCOMPARE(plot->message(), "This program needs at least 30 min.");
+    length->setValue(60);
+    QCOMPARE(plot->plan().size(), 2);
+    QCOMPARE(plot->plan()[1].lengthSeconds, 1800);
+    QVERIFY(
+        editor.findChild<QLabel *>("plotLabel")->text().startsWith("The beat over a session of 1"));
+    QVERIFY(!editor.hasUnsavedChanges());
 }
 
 QTEST_MAIN(TestProgramsMenu)

@@ -743,6 +743,14 @@ Hören Sie nicht zu, während Sie Auto fahren oder etwas anderes tun, das Ihre A
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Verlauf einer Sitzung von:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -743,6 +743,14 @@ No lo escuche mientras conduce ni mientras hace cualquier otra cosa que requiera
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Gráfica de una sesión de:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

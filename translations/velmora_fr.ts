@@ -743,6 +743,14 @@ N’écoutez pas en conduisant ni en faisant quoi que ce soit qui demande votre 
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Graphique d’une séance de :</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

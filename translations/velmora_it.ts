@@ -743,6 +743,14 @@ Non ascoltare mentre guidi o fai qualsiasi altra cosa che richieda la tua attenz
         <source>&amp;Save</source>
         <translation>Sal&amp;va</translation>
     </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Traccia una sessione di:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -743,6 +743,14 @@ Nie słuchaj podczas prowadzenia pojazdu ani innych czynności wymagających uwa
         <source>&amp;Save</source>
         <translation>&amp;Zapisz</translation>
     </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Wykres sesji o długości:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

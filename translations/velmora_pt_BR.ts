@@ -743,6 +743,14 @@ Não ouça enquanto dirige ou faz qualquer outra coisa que exija sua atenção, 
         <source>&amp;Save</source>
         <translation>&amp;Salvar</translation>
     </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Gráfico de uma sessão de:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
