@@ -1,10 +1,42 @@
 #include "app/programeditor.h"
 #include "ui_programeditor.h"
 
+#include <QColorDialog>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// The colours a program file names, as the user reads them; the file keeps the English keywords.
+struct NamedColour
+{
+    const char *keyword;
+    const char *label;
+};
+
+const NamedColour namedColours[] = {
+    {"yellow", QT_TRANSLATE_NOOP("ProgramEditor", "&yellow")},
+    {"red", QT_TRANSLATE_NOOP("ProgramEditor", "&red")},
+    {"blue", QT_TRANSLATE_NOOP("ProgramEditor", "&blue")},
+    {"magenta", QT_TRANSLATE_NOOP("ProgramEditor", "&magenta")},
+    {"cyan", QT_TRANSLATE_NOOP("ProgramEditor", "&cyan")},
+};
+
+// A colour's name in the user's language, without its access key; any other colour as #rrggbb.
+QString colourLabel(const QString &keyword)
+{
+    for (const NamedColour &colour : namedColours) {
+        if (keyword == QLatin1String(colour.keyword))
+            return ProgramEditor::tr(colour.label).remove(QLatin1Char('&'));
+    }
+    return keyword;
+}
+
+} // namespace
 
 ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSeconds, QWidget *parent)
     : QDialog(parent)
@@ -110,9 +142,15 @@ void ProgramEditor::fitStagesTable()
     ui->problemsLabel->setMinimumHeight(3 * line);
     ui->problemsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QTableWidget *table = ui->stagesTable;
-    // Wide enough for the longest colour name and its swatch in every colour column.
+    // Wide enough for the longest colour name, its swatch and its menu's arrow in every colour
+    // column.
     table->resizeColumnsToContents();
-    const int colourWidth = fontMetrics().horizontalAdvance(QStringLiteral("#000000 magenta"));
+    int colourWidth = fontMetrics().horizontalAdvance(QStringLiteral("#000000"));
+    for (const NamedColour &colour : namedColours)
+        colourWidth =
+            std::max(colourWidth,
+                     fontMetrics().horizontalAdvance(colourLabel(QLatin1String(colour.keyword))));
+    colourWidth += 4 * fontMetrics().height();
     for (const Column column : {ColourFromColumn, ColourToColumn})
         table->setColumnWidth(column, std::max(table->columnWidth(column), colourWidth));
     int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth() +
@@ -128,6 +166,59 @@ ProgramDefinition ProgramEditor::program() const
     return edited;
 }
 
+// A colour is chosen from a menu, not typed: the names are the user's, the cell keeps the file's
+// keyword. The button finds its cell where it stands, as stages move.
+QToolButton *ProgramEditor::makeColourButton()
+{
+    auto *button = new QToolButton;
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    // Over the cell, whose keyword is the file's and not for the user to read.
+    button->setAutoFillBackground(true);
+    button->setBackgroundRole(QPalette::Base);
+    auto *menu = new QMenu(button);
+    const auto cell = [this, button] {
+        const QModelIndex at = ui->stagesTable->indexAt(button->geometry().center());
+        return ui->stagesTable->item(at.row(), at.column());
+    };
+    for (const NamedColour &colour : namedColours) {
+        menu->addAction(tr(colour.label), this, [cell, keyword = colour.keyword] {
+            if (QTableWidgetItem *item = cell())
+                item->setText(QLatin1String(keyword));
+        });
+    }
+    menu->addSeparator();
+    menu->addAction(tr("&Other Colour..."), this, [this, cell] {
+        QTableWidgetItem *item = cell();
+        if (!item)
+            return;
+        const auto current = ProgramFile::parseOneColour(item->text());
+        const QColor chosen = QColorDialog::getColor(
+            current ? QColor::fromRgbF(current->red, current->green, current->blue) : Qt::blue,
+            this, tr("Stage Colour"));
+        if (chosen.isValid())
+            item->setText(chosen.name());
+    });
+    button->setMenu(menu);
+    return button;
+}
+
+void ProgramEditor::showColourButton(QTableWidgetItem *item, const std::optional<Colour> &colour)
+{
+    auto *button =
+        qobject_cast<QToolButton *>(ui->stagesTable->cellWidget(item->row(), item->column()));
+    if (!button) {
+        button = makeColourButton();
+        ui->stagesTable->setCellWidget(item->row(), item->column(), button);
+    }
+    button->setText(colourLabel(item->text()));
+    QPixmap swatch(button->iconSize());
+    swatch.fill(colour ? QColor::fromRgbF(colour->red, colour->green, colour->blue)
+                       : Qt::transparent);
+    button->setIcon(swatch);
+}
+
 void ProgramEditor::setRow(int row, const StageDefinition &stage)
 {
     const QSignalBlocker quiet(ui->stagesTable);
@@ -138,8 +229,12 @@ void ProgramEditor::setRow(int row, const StageDefinition &stage)
         ProgramFile::oneColourText(stage.colourFrom),
         ProgramFile::oneColourText(stage.colourTo),
     };
-    for (int column = 0; column < texts.size(); ++column)
-        ui->stagesTable->setItem(row, column, new QTableWidgetItem(texts[column]));
+    for (int column = 0; column < texts.size(); ++column) {
+        auto *item = new QTableWidgetItem(texts[column]);
+        if (column == ColourFromColumn || column == ColourToColumn)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        ui->stagesTable->setItem(row, column, item);
+    }
 }
 
 void ProgramEditor::addStage()
@@ -269,11 +364,7 @@ void ProgramEditor::check()
         for (const Column column : {ColourFromColumn, ColourToColumn}) {
             QTableWidgetItem *item = table->item(row, column);
             const auto colour = ProgramFile::parseOneColour(item->text());
-            const QSignalBlocker quiet(table);
-            item->setData(Qt::DecorationRole,
-                          colour
-                              ? QVariant(QColor::fromRgbF(colour->red, colour->green, colour->blue))
-                              : QVariant());
+            showColourButton(item, colour);
             good = mark(item,
                         colour ? QString()
                                : tr("Write one of %1, or #rrggbb.")

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QTableWidgetItem;
+class QToolButton;
 
 namespace Ui {
 class ProgramEditor;
@@ -51,6 +52,8 @@ private:
     void removeStage();
     void moveStage(int by);
     void setRow(int row, const StageDefinition &stage);
+    QToolButton *makeColourButton();
+    void showColourButton(QTableWidgetItem *item, const std::optional<Colour> &colour);
     void check();
     // Marks a cell with its reason, or clears the mark; returns whether the cell is good.
     bool mark(QTableWidgetItem *item, const QString &reason);

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Colour)
@@ -605,6 +606,15 @@ void TestMainWindow::accessKeysAreUniqueInEveryMenu()
                 texts.append(button->text());
         }
         problems += clashingAccessKeys(editor.windowTitle(), texts);
+        // The menu of colours on a colour cell's button.
+        const QToolButton *colourButton = editor.findChild<QToolButton *>();
+        QVERIFY(colourButton && colourButton->menu());
+        QStringList colours;
+        for (const QAction *item : colourButton->menu()->actions()) {
+            if (!item->isSeparator())
+                colours.append(item->text());
+        }
+        problems += clashingAccessKeys(QStringLiteral("colours"), colours);
     }
     cleanup();
     installTranslations(QLocale(QStringLiteral("en")));

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -68,6 +69,7 @@ private slots:
     void deletedProgramClearsTheHeadline();
     void duplicateNeedsAProgram();
     void editorPlotsOverALengthOfItsOwn();
+    void editorChoosesColoursFromAMenu();
 
 private:
     QMenu *programsMenu() const { return window->findChild<QMenu *>("programsMenu"); }
@@ -522,6 +524,48 @@ void TestProgramsMenu::editorPlotsOverALengthOfItsOwn()
     QVERIFY(
         editor.findChild<QLabel *>("plotLabel")->text().startsWith("The beat over a session of 1"));
     QVERIFY(!editor.hasUnsavedChanges());
+}
+
+// A colour is a choice from a menu of named colours; the cell keeps the file's keyword, and the
+// menu acts on the cell its button stands in, as stages move.
+void TestProgramsMenu::editorChoosesColoursFromAMenu()
+{
+    ProgramEditor editor(*ProgramFile::parse(windDown, "w").program, 3600, window);
+    editor.show();
+    QTableWidget *table = editor.findChild<QTableWidget *>("stagesTable");
+    const auto button = [table](int row) {
+        return qobject_cast<QToolButton *>(table->cellWidget(row, ProgramEditor::ColourFromColumn));
+    };
+    const auto choose = [&](int row, const QString &text) {
+        for (QAction *action : button(row)->menu()->actions()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+    };
+    QVERIFY(button(0) && button(1));
+    QCOMPARE(button(0)->text(), "yellow");
+    QStringList items;
+    for (const QAction *action : button(0)->menu()->actions())
+        items.append(action->isSeparator() ? "-" : action->text());
+    QCOMPARE(
+        items,
+        (QStringList {"&yellow", "&red", "&blue", "&magenta", "&cyan", "-", "&Other Colour..."}));
+    QVERIFY(!(table->item(0, ProgramEditor::ColourFromColumn)->flags() & Qt::ItemIsEditable));
+
+    choose(0, "&red");
+    QCOMPARE(table->item(0, ProgramEditor::ColourFromColumn)->text(), "red");
+    QCOMPARE(button(0)->text(), "red");
+    QCOMPARE(editor.program().stages[0].colourFrom.red, 1.0f);
+    QCOMPARE(editor.program().stages[0].colourFrom.blue, 0.0f);
+    QVERIFY(editor.hasUnsavedChanges());
+
+    table->setCurrentCell(0, 0);
+    editor.findChild<QPushButton *>("downButton")->click();
+    QCOMPARE(button(0)->text(), "blue");
+    QCOMPARE(button(1)->text(), "red");
+    choose(1, "&cyan");
+    QCOMPARE(table->item(1, ProgramEditor::ColourFromColumn)->text(), "cyan");
+    QCOMPARE(table->item(0, ProgramEditor::ColourFromColumn)->text(), "blue");
 }
 
 QTEST_MAIN(TestProgramsMenu)

@@ -751,6 +751,34 @@ Hören Sie nicht zu, während Sie Auto fahren oder etwas anderes tun, das Ihre A
         <source> min</source>
         <translation> Min.</translation>
     </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;Gelb</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;Rot</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>&amp;Blau</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;Magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;Cyan</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Andere Farbe …</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Farbe der Phase</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -751,6 +751,34 @@ No lo escuche mientras conduce ni mientras hace cualquier otra cosa que requiera
         <source> min</source>
         <translation> min</translation>
     </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;amarillo</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;rojo</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>a&amp;zul</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;cian</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Otro color…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Color de la etapa</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -751,6 +751,34 @@ N’écoutez pas en conduisant ni en faisant quoi que ce soit qui demande votre 
         <source> min</source>
         <translation> min</translation>
     </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;jaune</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;rouge</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>&amp;bleu</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;cyan</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Autre couleur…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Couleur de l’étape</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

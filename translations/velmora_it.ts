@@ -751,6 +751,34 @@ Non ascoltare mentre guidi o fai qualsiasi altra cosa che richieda la tua attenz
         <source> min</source>
         <translation> min</translation>
     </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;giallo</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;rosso</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>&amp;blu</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;ciano</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Altro colore…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Colore della fase</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

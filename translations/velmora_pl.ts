@@ -751,6 +751,34 @@ Nie słuchaj podczas prowadzenia pojazdu ani innych czynności wymagających uwa
         <source> min</source>
         <translation> min</translation>
     </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;żółty</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;czerwony</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>&amp;niebieski</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>c&amp;yjan</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Inny kolor…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Kolor etapu</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -751,6 +751,34 @@ Não ouça enquanto dirige ou faz qualquer outra coisa que exija sua atenção, 
         <source> min</source>
         <translation> min</translation>
     </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;amarelo</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;vermelho</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>a&amp;zul</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;ciano</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Outra cor…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Cor da etapa</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
