@@ -36,6 +36,20 @@ QString colourLabel(const QString &keyword)
     return keyword;
 }
 
+// The stage that lasts the rest of the session, as its length reads in the user's language.
+QString restWord()
+{
+    return ProgramEditor::tr("rest");
+}
+
+// A length as the file writes it: the user's word for the rest is the file's keyword.
+std::optional<StageLength> parseShownLength(const QString &text)
+{
+    if (text.trimmed().compare(restWord(), Qt::CaseInsensitive) == 0)
+        return StageLength {StageLength::Kind::Rest, 0, 0};
+    return ProgramFile::parseLength(text);
+}
+
 } // namespace
 
 ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSeconds, QWidget *parent)
@@ -69,6 +83,7 @@ ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSecond
     connect(ui->removeButton, &QPushButton::clicked, this, &ProgramEditor::removeStage);
     connect(ui->upButton, &QPushButton::clicked, this, [this] { moveStage(-1); });
     connect(ui->downButton, &QPushButton::clicked, this, [this] { moveStage(1); });
+    connect(ui->restBox, &QCheckBox::clicked, this, &ProgramEditor::setRest);
     connect(ui->plotLengthBox, &QSpinBox::valueChanged, this, [this](int minutes) {
         this->sessionSeconds = minutes * 60;
         showPlotLength();
@@ -223,7 +238,8 @@ void ProgramEditor::setRow(int row, const StageDefinition &stage)
 {
     const QSignalBlocker quiet(ui->stagesTable);
     const QStringList texts = {
-        ProgramFile::lengthText(stage.length),
+        stage.length.kind == StageLength::Kind::Rest ? restWord()
+                                                     : ProgramFile::lengthText(stage.length),
         ProgramFile::beatText(stage.beatFrom, stage.beatFrom),
         ProgramFile::beatText(stage.beatTo, stage.beatTo),
         ProgramFile::oneColourText(stage.colourFrom),
@@ -259,6 +275,16 @@ void ProgramEditor::addStage()
     ui->stagesTable->setCurrentCell(row, LengthColumn);
     ui->stagesTable->setFocus(Qt::OtherFocusReason);
     check();
+}
+
+// The stage chosen takes the rest of the session, or, no longer, five minutes; as if typed.
+void ProgramEditor::setRest(bool rest)
+{
+    const int row = ui->stagesTable->currentRow();
+    if (row < 0)
+        return;
+    ui->stagesTable->item(row, LengthColumn)
+        ->setText(rest ? restWord() : ProgramFile::lengthText({StageLength::Kind::Time, 300, 0}));
 }
 
 void ProgramEditor::removeStage()
@@ -334,7 +360,7 @@ void ProgramEditor::check()
     for (int row = 0; row < table->rowCount(); ++row) {
         StageDefinition stage;
         QTableWidgetItem *lengthItem = table->item(row, LengthColumn);
-        const auto length = ProgramFile::parseLength(lengthItem->text());
+        const auto length = parseShownLength(lengthItem->text());
         QString reason;
         if (!length) {
             reason = tr("Write a time such as 90s, 5m or 1h30m, a share of the session such as "
@@ -384,6 +410,10 @@ void ProgramEditor::check()
     ui->removeButton->setEnabled(row >= 0);
     ui->upButton->setEnabled(row > 0);
     ui->downButton->setEnabled(row >= 0 && row + 1 < table->rowCount());
+    ui->restBox->setEnabled(row >= 0);
+    const auto currentLength =
+        row >= 0 ? parseShownLength(table->item(row, LengthColumn)->text()) : std::nullopt;
+    ui->restBox->setChecked(currentLength && currentLength->kind == StageLength::Kind::Rest);
 
     if (!stagesGood || edited.stages.isEmpty()) {
         ui->plot->setMessage(tr("The plot returns when every stage can be read."));

@@ -50,6 +50,7 @@ private:
     void fitStagesTable();
     void addStage();
     void removeStage();
+    void setRest(bool rest);
     void moveStage(int by);
     void setRow(int row, const StageDefinition &stage);
     QToolButton *makeColourButton();

@@ -601,8 +601,10 @@ void TestMainWindow::accessKeysAreUniqueInEveryMenu()
             if (label->buddy())
                 texts.append(label->text());
         }
-        for (const QPushButton *button : editor.findChildren<QPushButton *>()) {
-            if (!qobject_cast<QDialogButtonBox *>(button->parentWidget()))
+        for (const QAbstractButton *button : editor.findChildren<QAbstractButton *>()) {
+            const bool labelled = qobject_cast<const QPushButton *>(button) ||
+                qobject_cast<const QCheckBox *>(button);
+            if (labelled && !qobject_cast<QDialogButtonBox *>(button->parentWidget()))
                 texts.append(button->text());
         }
         problems += clashingAccessKeys(editor.windowTitle(), texts);

@@ -70,6 +70,7 @@ private slots:
     void duplicateNeedsAProgram();
     void editorPlotsOverALengthOfItsOwn();
     void editorChoosesColoursFromAMenu();
+    void editorSetsTheRestWithABox();
 
 private:
     QMenu *programsMenu() const { return window->findChild<QMenu *>("programsMenu"); }
@@ -566,6 +567,33 @@ void TestProgramsMenu::editorChoosesColoursFromAMenu()
     choose(1, "&cyan");
     QCOMPARE(table->item(1, ProgramEditor::ColourFromColumn)->text(), "cyan");
     QCOMPARE(table->item(0, ProgramEditor::ColourFromColumn)->text(), "blue");
+}
+
+// The box shows whether the stage chosen lasts the rest of the session, and makes it do so.
+void TestProgramsMenu::editorSetsTheRestWithABox()
+{
+    ProgramEditor editor(*ProgramFile::parse(windDown, "w").program, 3600, window);
+    editor.show();
+    QTableWidget *table = editor.findChild<QTableWidget *>("stagesTable");
+    auto *rest = editor.findChild<QCheckBox *>("restBox");
+    QVERIFY(!rest->isEnabled());
+    table->setCurrentCell(1, ProgramEditor::BeatFromColumn);
+    QVERIFY(rest->isEnabled());
+    QVERIFY(rest->isChecked());
+    table->setCurrentCell(0, ProgramEditor::BeatFromColumn);
+    QVERIFY(!rest->isChecked());
+
+    // Two stages cannot both take the rest; the box takes it from the second again.
+    rest->click();
+    QCOMPARE(table->item(0, ProgramEditor::LengthColumn)->text(), "rest");
+    QCOMPARE(editor.problemList(),
+             QStringList {"Stage 2, Length: Stage 1 takes the rest already; only one stage may."});
+    table->setCurrentCell(1, ProgramEditor::BeatFromColumn);
+    rest->click();
+    QCOMPARE(table->item(1, ProgramEditor::LengthColumn)->text(), "5m");
+    QVERIFY(editor.isValid());
+    QCOMPARE(editor.program().stages[0].length.kind, StageLength::Kind::Rest);
+    QCOMPARE(editor.program().stages[1].length.seconds, 300);
 }
 
 QTEST_MAIN(TestProgramsMenu)

@@ -779,6 +779,14 @@ Hören Sie nicht zu, während Sie Auto fahren oder etwas anderes tun, das Ihre A
         <source>Stage Colour</source>
         <translation>Farbe der Phase</translation>
     </message>
+    <message>
+        <source>rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>Füllt den &amp;Rest der Sitzung</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -779,6 +779,14 @@ No lo escuche mientras conduce ni mientras hace cualquier otra cosa que requiera
         <source>Stage Colour</source>
         <translation>Color de la etapa</translation>
     </message>
+    <message>
+        <source>rest</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>Ocupa el &amp;resto de la sesión</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -779,6 +779,14 @@ N’écoutez pas en conduisant ni en faisant quoi que ce soit qui demande votre 
         <source>Stage Colour</source>
         <translation>Couleur de l’étape</translation>
     </message>
+    <message>
+        <source>rest</source>
+        <translation>reste</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>Occupe le re&amp;ste de la séance</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -779,6 +779,14 @@ Non ascoltare mentre guidi o fai qualsiasi altra cosa che richieda la tua attenz
         <source>Stage Colour</source>
         <translation>Colore della fase</translation>
     </message>
+    <message>
+        <source>rest</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>&amp;Occupa il resto della sessione</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -779,6 +779,14 @@ Nie słuchaj podczas prowadzenia pojazdu ani innych czynności wymagających uwa
         <source>Stage Colour</source>
         <translation>Kolor etapu</translation>
     </message>
+    <message>
+        <source>rest</source>
+        <translation>reszta</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>Trwa do &amp;końca sesji</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>

@@ -779,6 +779,14 @@ Não ouça enquanto dirige ou faz qualquer outra coisa que exija sua atenção, 
         <source>Stage Colour</source>
         <translation>Cor da etapa</translation>
     </message>
+    <message>
+        <source>rest</source>
+        <translation>restante</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>&amp;Ocupa o restante da sessão</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFile</name>
