@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +143,23 @@ void TestExport::failureReplacesTheFormerMessage()
         box->close();
     });
     answerWarning.start(20);
-    answerSaveDialogWith(QStringLiteral("/proc/night.flac"));
+    // The dialog may turn down a name in a folder it has not read yet: it is asked again until it
+    // takes it, and given up after a while, so that the test ends either way.
+    QTimer answerSaveDialog;
+    QElapsedTimer asking;
+    asking.start();
+    connect(&answerSaveDialog, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (asking.elapsed() > 20000) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(QStringLiteral("/proc/night.flac"));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    answerSaveDialog.start(100);
     QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!warning.isEmpty(), 20000);
     QCOMPARE(warning,
