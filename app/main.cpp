@@ -112,14 +112,15 @@ int main(int argc, char *argv[])
     MprisService mpris;
     SleepInhibitor inhibitor;
     connectDesktopServices(player, window, mpris, inhibitor);
-    // The media controls' Quit, the window's close and a termination signal all end a session
-    // as its Stop does.
+    // The media controls' Quit, the window's close and Quit and a termination signal all end a
+    // session as its Stop does.
     QuietQuit quietQuit(player, inhibitor);
     quietQuit.catchTerminationSignals();
     application.setQuitOnLastWindowClosed(false);
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &quietQuit,
                      &QuietQuit::quit);
     QObject::connect(&mpris, &MprisService::quitRequested, &quietQuit, &QuietQuit::quit);
+    QObject::connect(&window, &MainWindow::quitRequested, &quietQuit, &QuietQuit::quit);
     mpris.registerOnSessionBus();
     window.show();
     // Program files, as a file manager passes them (%f): Qt has taken its own options out. They

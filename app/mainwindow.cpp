@@ -3,6 +3,7 @@
 
 #include "app/lightwarningdialog.h"
 #include "app/programeditor.h"
+#include "app/wheelguard.h"
 #include "display/sessionscreen.h"
 #include "player/sessionplayer.h"
 #include "render/renderoptions.h"
@@ -31,6 +32,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// A file dialog opened on a folder that does not exist takes the folder's name for the file's;
+// so a standard folder the account lacks gives way to the home folder.
+QString existingFolder(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+} // namespace
+
 MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
@@ -39,6 +52,7 @@ MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     , exportJob(new ExportJob(this))
 {
     ui->setupUi(this);
+    idleTitle = windowTitle();
     idleDescription = ui->sessionDescription->toHtml();
     ui->Visualizer->setChecked(lightWarning.visualizerCheckedAtStart());
     for (AmbientSound sound : AmbientSounds::all())
@@ -47,10 +61,14 @@ MainWindow::MainWindow(SessionPlayer &player, QWidget *parent)
     restoreAmbientSound();
     player.setToneKind(settings.toneKind());
     ui->selectedLabel->setText(ToneKinds::headline(player.toneKind()));
+    restoreSessionLength();
     connectForm();
     connectPlayer();
     makeProgramsMenu();
     addSoundMenu();
+    addHelpMenu();
+    guardTheWheel();
+    enableActions();
 }
 
 // The programs folder is read once the window is on the screen, and on another thread, so that no
@@ -71,8 +89,11 @@ void MainWindow::connectForm()
     const QList<QPushButton *> buttons = {ui->program1, ui->program2,  ui->program3, ui->program4,
                                           ui->program5, ui->program6,  ui->program7, ui->program8,
                                           ui->program9, ui->program10, ui->program11};
-    for (int i = 0; i < buttons.size(); ++i)
+    // A checked button marks the program chosen.
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setCheckable(true);
         programButtons->addButton(buttons[i], i + 1);
+    }
     programButtons->setExclusive(false);
     connect(programButtons, &QButtonGroup::idClicked, this, &MainWindow::selectProgram);
 
@@ -81,10 +102,28 @@ void MainWindow::connectForm()
     connect(ui->Visualizer, &QCheckBox::clicked, this, &MainWindow::showSessionScreenIfRunning);
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &MainWindow::chooseAmbientItem);
 
-    QAction *exportAction = ui->menuBar->addMenu(tr("&File"))->addAction(tr("&Export Session..."));
+    for (QComboBox *box : {ui->hours, ui->minutes})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            settings.setSessionSeconds(chosenSeconds());
+            // A refusal of the former length in the headline goes with it.
+            if (!player.isRunning())
+                showSelectedProgram();
+        });
+
+    QMenu *fileMenu = ui->menuBar->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    exportAction = fileMenu->addAction(tr("&Export Session..."));
     exportAction->setObjectName(QStringLiteral("exportSession"));
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(exportAction, &QAction::triggered, this, &MainWindow::exportSession);
+    fileMenu->addSeparator();
+    // The one window's close ends the program, as Quit does.
+    QAction *closeAction = fileMenu->addAction(tr("&Close Window"), this, &QWidget::close);
+    closeAction->setObjectName(QStringLiteral("closeWindowAction"));
+    closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction *quitAction = fileMenu->addAction(tr("&Quit"), this, &MainWindow::quitRequested);
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exportJob, &ExportJob::progressed, this, &MainWindow::showExportProgress);
     connect(exportJob, &ExportJob::finished, this, &MainWindow::showExportFinished);
     connect(ui->statusBar, &QStatusBar::messageChanged, this, &MainWindow::restoreLastingMessage);
@@ -106,6 +145,8 @@ void MainWindow::makeProgramsMenu()
 {
     programsMenu = menuBar()->addMenu(tr("&Programs"));
     programsMenu->setObjectName(QStringLiteral("programsMenu"));
+    // A program file's error shows in its entry's tooltip.
+    programsMenu->setToolTipsVisible(true);
     const auto add = [this](const char *name, const QString &text, void (MainWindow::*slot)()) {
         QAction *action = programsMenu->addAction(text, this, slot);
         action->setObjectName(QLatin1String(name));
@@ -116,15 +157,14 @@ void MainWindow::makeProgramsMenu()
     add("openProgramAction", tr("&Open Program File..."), &MainWindow::openProgramFile)
         ->setShortcut(QKeySequence::Open);
     editAction = add("editProgramAction", tr("&Edit Program..."), &MainWindow::editProgram);
-    add("duplicateProgramAction", tr("D&uplicate Program..."), &MainWindow::duplicateProgram);
+    duplicateAction =
+        add("duplicateProgramAction", tr("D&uplicate Program..."), &MainWindow::duplicateProgram);
     deleteAction = add("deleteProgramAction", tr("&Delete Program"), &MainWindow::deleteProgram);
     programsMenu->addSeparator();
     // Only the user's own programs can be edited or deleted; any can be duplicated. The user's
     // programs are listed when the menu opens: a thousand of them take a moment to make.
     connect(programsMenu, &QMenu::aboutToShow, this, [this] {
-        const bool usersOwn = !choice.userPath().isEmpty() && !player.isRunning();
-        editAction->setEnabled(usersOwn && choice.editable().has_value());
-        deleteAction->setEnabled(usersOwn);
+        enableActions();
         if (userProgramsListed != UserProgramsListed::Yes)
             listUserPrograms();
     });
@@ -138,6 +178,18 @@ void MainWindow::makeProgramsMenu()
         if (!library.folderError().isEmpty())
             ui->statusBar->showMessage(library.folderError());
     });
+    // The user's programs are one choice, with the built-in ones: at most one is checked.
+    userProgramGroup = new QActionGroup(programsMenu);
+    userProgramGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+}
+
+void MainWindow::enableActions()
+{
+    const bool idle = !player.isRunning();
+    const bool usersOwn = !choice.userPath().isEmpty();
+    editAction->setEnabled(idle && usersOwn && choice.editable().has_value());
+    deleteAction->setEnabled(idle && usersOwn);
+    duplicateAction->setEnabled(choice.isChosen() && choice.error().isEmpty());
 }
 
 void MainWindow::loadUserPrograms()
@@ -160,6 +212,8 @@ void MainWindow::listUserPrograms()
         QAction *action = programsMenu->addAction(
             QString(entry.text).replace(QLatin1Char('&'), QLatin1String("&&")));
         action->setCheckable(true);
+        action->setActionGroup(userProgramGroup);
+        action->setToolTip(entry.error);
         action->setData(entry.path);
         action->setEnabled(!player.isRunning());
         connect(action, &QAction::triggered, this,
@@ -235,6 +289,66 @@ void MainWindow::addSoundMenu()
     }
 }
 
+void MainWindow::addHelpMenu()
+{
+    QMenu *menu = ui->menuBar->addMenu(tr("&Help"));
+    menu->setObjectName(QStringLiteral("helpMenu"));
+    menu->addAction(tr("&Health Note"), this, &MainWindow::showHealthNote)
+        ->setObjectName(QStringLiteral("healthNoteAction"));
+    menu->addAction(tr("&About Velmora"), this, &MainWindow::showAbout)
+        ->setObjectName(QStringLiteral("aboutAction"));
+}
+
+// Both notes leave the window usable while they are read, and go when closed.
+void MainWindow::showHealthNote()
+{
+    auto *note = new QMessageBox(QMessageBox::Information, tr("Health Note"),
+                                 tr("Velmora is made to help you relax, sleep and wake. It is not "
+                                    "a medical treatment and does not take the place of one."),
+                                 QMessageBox::Close, this);
+    note->setObjectName(QStringLiteral("healthNote"));
+    note->setInformativeText(
+        tr("The Visualizer flashes the whole screen up to 12.5 times a second. Flashing light at "
+           "these rates can trigger seizures in people with photosensitive epilepsy: if you, or "
+           "anyone who may see the screen, could be at risk, leave Visualizer unchecked.\n\n"
+           "Do not listen while you drive or do anything else that needs your attention, and "
+           "keep the volume low."));
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->open();
+}
+
+void MainWindow::showAbout()
+{
+    auto *about =
+        new QMessageBox(QMessageBox::NoIcon, tr("About Velmora"),
+                        QStringLiteral("<h3>Velmora %1</h3>").arg(QStringLiteral(VELMORA_VERSION)),
+                        QMessageBox::Close, this);
+    about->setObjectName(QStringLiteral("aboutVelmora"));
+    about->setIconPixmap(windowIcon().pixmap(64));
+    about->setInformativeText(
+        tr("A brainwave-entrainment player: a beat in your headphones, a calm ambient sound and, "
+           "if you wish, a flashing light, moving through the stages of a program to help you "
+           "fall asleep or wake up."));
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
+}
+
+void MainWindow::guardTheWheel()
+{
+    wheelGuard = new WheelGuard([this] { return player.isRunning(); }, this);
+    wheelGuard->watch(ui->comboBox, WheelGuard::LastItem::OpensDialog);
+    wheelGuard->watch(ui->hours);
+    wheelGuard->watch(ui->minutes);
+}
+
+// The boxes offer every length the settings keep.
+void MainWindow::restoreSessionLength()
+{
+    const int seconds = settings.sessionSeconds();
+    ui->hours->setCurrentIndex(seconds / 3600);
+    ui->minutes->setCurrentIndex(seconds % 3600 / 300 - 1);
+}
+
 void MainWindow::selectProgram(int number)
 {
     choice.chooseBuiltIn(number);
@@ -244,6 +358,8 @@ void MainWindow::showChoice()
 {
     showLastingMessage(QString());
     checkChosenProgram();
+    markChosenProgram();
+    enableActions();
     if (!player.isRunning())
         showSelectedProgram();
     if (choice.isChosen())
@@ -254,6 +370,12 @@ void MainWindow::play()
 {
     if (choice.isChosen() && !player.isRunning())
         startSession(LightWarning::From::Desktop);
+}
+
+void MainWindow::markChosenProgram()
+{
+    for (QAbstractButton *button : programButtons->buttons())
+        button->setChecked(programButtons->id(button) == choice.builtInNumber());
 }
 
 // With no program chosen, as when the one chosen was removed, the window shows what it showed at
@@ -316,32 +438,37 @@ void MainWindow::duplicateProgram()
 {
     if (const std::optional<ProgramDefinition> copy = choice.duplicate(chosenSeconds()))
         editInDialog(*copy, {}, tr("Duplicate Program"));
-    else
-        showProgramsError(tr("Choose a program to duplicate first."));
 }
 
 void MainWindow::deleteProgram()
 {
     if (choice.userPath().isEmpty())
         return;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Delete Program"), tr("Move \"%1\" to the trash?").arg(choice.name()),
-        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::Yes)
+    QMessageBox question(QMessageBox::Question, tr("Delete Program"),
+                         tr("Move \"%1\" to the trash?").arg(choice.name()), QMessageBox::Cancel,
+                         this);
+    question.setObjectName(QStringLiteral("deleteQuestion"));
+    QPushButton *moveToTrash =
+        question.addButton(tr("Move to &Trash"), QMessageBox::DestructiveRole);
+    moveToTrash->setObjectName(QStringLiteral("moveToTrash"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != moveToTrash)
         return;
     const QString error = choice.deleteChosen();
     if (error.isEmpty())
         return;
     // A folder on a file system with no trash: the program can still go for good, if so wished.
-    QMessageBox question(QMessageBox::Warning, tr("Delete Program"), error, QMessageBox::Cancel,
-                         this);
-    question.setObjectName(QStringLiteral("deleteForGood"));
-    question.setInformativeText(tr("Delete \"%1\" for good instead?").arg(choice.name()));
-    QPushButton *forGood = question.addButton(tr("Delete for Good"), QMessageBox::DestructiveRole);
+    QMessageBox forGoodQuestion(QMessageBox::Warning, tr("Delete Program"), error,
+                                QMessageBox::Cancel, this);
+    forGoodQuestion.setObjectName(QStringLiteral("deleteForGood"));
+    forGoodQuestion.setInformativeText(tr("Delete \"%1\" for good instead?").arg(choice.name()));
+    QPushButton *forGood =
+        forGoodQuestion.addButton(tr("Delete for Good"), QMessageBox::DestructiveRole);
     forGood->setObjectName(QStringLiteral("deleteForGoodButton"));
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.exec();
-    if (question.clickedButton() != forGood)
+    forGoodQuestion.setDefaultButton(QMessageBox::Cancel);
+    forGoodQuestion.exec();
+    if (forGoodQuestion.clickedButton() != forGood)
         return;
     const QString lastError = choice.deleteChosen(ProgramLibrary::Removal::ForGood);
     if (!lastError.isEmpty())
@@ -502,9 +629,8 @@ AmbientChoice MainWindow::chosenAmbientSound() const
 QString MainWindow::askForOwnSound()
 {
     const AmbientChoice current = player.ambientSound();
-    const QString folder = current.isOwnSound()
-        ? QFileInfo(current.ownFile()).absolutePath()
-        : QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QString folder = current.isOwnSound() ? QFileInfo(current.ownFile()).absolutePath()
+                                                : existingFolder(QStandardPaths::MusicLocation);
     const QString filters = tr("Sound files (%1)").arg(OwnSound::fileNamePatterns().join(' ')) +
         QLatin1String(";;") + tr("All files (*)");
     return QFileDialog::getOpenFileName(this, tr("Choose Your Own Sound"), folder, filters);
@@ -595,10 +721,13 @@ void MainWindow::followSessionScreen(bool shown)
     emit sessionScreenShownChanged(shown);
 }
 
+// The title names the program that plays, beside the time left in the headline.
 void MainWindow::showStarted()
 {
     ui->startButton->setText(tr("Stop"));
     setProgramButtonsEnabled(false);
+    setWindowTitle(tr("%1 - %2").arg(player.programName(), idleTitle));
+    enableActions();
 }
 
 void MainWindow::showTimeLeft(int seconds)
@@ -638,7 +767,9 @@ void MainWindow::showStopped(bool atItsEnd)
 {
     ui->statusBar->clearMessage();
     ui->startButton->setText(tr("Start"));
+    setWindowTitle(idleTitle);
     setProgramButtonsEnabled(true);
+    enableActions();
     if (!atItsEnd) {
         showSelectedProgram();
         return;
@@ -671,7 +802,7 @@ void MainWindow::exportSession()
     }
     if (exportJob->isRunning())
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QString folder = existingFolder(QStandardPaths::MusicLocation);
     // The dialog asks before it replaces a file.
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Export Session"), QDir(folder).filePath(session.name + QLatin1String(".flac")),
@@ -730,13 +861,18 @@ void MainWindow::showExportFinished(bool succeeded, bool cancelled, const QStrin
         exportProgress->close();
         exportProgress = nullptr;
     }
-    if (succeeded)
+    if (succeeded) {
         showLastingMessage(tr("Session exported to %1").arg(QDir::toNativeSeparators(exportPath)));
-    else if (cancelled)
+    } else if (cancelled) {
         ui->statusBar->showMessage(tr("Export cancelled: no file written"));
-    else
+    } else {
+        // No former message, an earlier export's "exported to" least of all, may stand beside
+        // this one's failure.
+        showLastingMessage(QString());
+        ui->statusBar->clearMessage();
         QMessageBox::warning(this, tr("Export Session"),
                              tr("The session could not be exported: %1").arg(error));
+    }
 }
 
 void MainWindow::showLastingMessage(const QString &message)

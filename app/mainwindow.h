@@ -16,12 +16,14 @@
 class ExportJob;
 class LightWarningDialog;
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QElapsedTimer;
 class QMenu;
 class QProgressDialog;
 class SessionPlayer;
 class SessionScreen;
+class WheelGuard;
 
 namespace Ui {
 class MainWindow;
@@ -52,6 +54,8 @@ public:
 signals:
     void programSelected(const QString &name);
     void sessionScreenShownChanged(bool shown);
+    // File > Quit: the program ends as a close of its window ends it.
+    void quitRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -75,10 +79,18 @@ private:
     void editInDialog(const ProgramDefinition &program, const QString &path, const QString &title);
     void showProgramsError(const QString &message);
     void addSoundMenu();
+    void addHelpMenu();
+    void showHealthNote();
+    void showAbout();
+    // What an action cannot act on, it is disabled for: no program chosen, or a session playing.
+    void enableActions();
+    void guardTheWheel();
+    void restoreSessionLength();
 
     void selectProgram(int number);
     void showChoice();
     void showSelectedProgram();
+    void markChosenProgram();
     void startOrStopSession();
     void startSession(LightWarning::From from);
     void startPlayer();
@@ -130,11 +142,17 @@ private:
     ProgramLibrary library;
     ProgramChoice choice {library};
     QMenu *programsMenu;
+    QAction *exportAction;
     QAction *editAction;
+    QAction *duplicateAction;
     QAction *deleteAction;
+    WheelGuard *wheelGuard;
+    // The title before a session plays.
+    QString idleTitle;
     // The user's programs in the menu, after the separator below the actions, made when the menu
     // opens after a change.
     QList<QAction *> userProgramActions;
+    QActionGroup *userProgramGroup;
     enum class UserProgramsListed { No, Stale, Yes };
     bool userProgramsAskedFor = false;
     UserProgramsListed userProgramsListed = UserProgramsListed::No;

@@ -1,9 +1,56 @@
 #include "app/programeditor.h"
 #include "ui_programeditor.h"
 
+#include <QColorDialog>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// The colours a program file names, as the user reads them; the file keeps the English keywords.
+struct NamedColour
+{
+    const char *keyword;
+    const char *label;
+};
+
+const NamedColour namedColours[] = {
+    {"yellow", QT_TRANSLATE_NOOP("ProgramEditor", "&yellow")},
+    {"red", QT_TRANSLATE_NOOP("ProgramEditor", "&red")},
+    {"blue", QT_TRANSLATE_NOOP("ProgramEditor", "&blue")},
+    {"magenta", QT_TRANSLATE_NOOP("ProgramEditor", "&magenta")},
+    {"cyan", QT_TRANSLATE_NOOP("ProgramEditor", "&cyan")},
+};
+
+// A colour's name in the user's language, without its access key; any other colour as #rrggbb.
+QString colourLabel(const QString &keyword)
+{
+    for (const NamedColour &colour : namedColours) {
+        if (keyword == QLatin1String(colour.keyword))
+            return ProgramEditor::tr(colour.label).remove(QLatin1Char('&'));
+    }
+    return keyword;
+}
+
+// The stage that lasts the rest of the session, as its length reads in the user's language.
+QString restWord()
+{
+    return ProgramEditor::tr("rest");
+}
+
+// A length as the file writes it: the user's word for the rest is the file's keyword.
+std::optional<StageLength> parseShownLength(const QString &text)
+{
+    if (text.trimmed().compare(restWord(), Qt::CaseInsensitive) == 0)
+        return StageLength {StageLength::Kind::Rest, 0, 0};
+    return ProgramFile::parseLength(text);
+}
+
+} // namespace
 
 ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSeconds, QWidget *parent)
     : QDialog(parent)
@@ -13,14 +60,20 @@ ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSecond
 {
     ui->setupUi(this);
     ui->buttonBox->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("saveButton"));
-    ui->plotLabel->setText(
-        tr("The beat over a session of %1:").arg(StagePlanner::minutesText(sessionSeconds / 60)));
+    // The plot's length is the dialog's own, from the window's: a program longer than the
+    // window's session is seen whole without leaving the editor.
+    ui->plotLengthBox->setValue(sessionSeconds / 60);
+    showPlotLength();
     ui->nameEdit->setText(program.name);
     ui->descriptionEdit->setPlainText(program.description);
     ui->stagesTable->setRowCount(program.stages.size());
     for (int row = 0; row < program.stages.size(); ++row)
         setRow(row, program.stages[row]);
     fitStagesTable();
+    openedTexts = fieldTexts();
+    // The name is typed over, as a new program's placeholder name wants.
+    ui->nameEdit->selectAll();
+    ui->nameEdit->setFocus();
 
     connect(ui->nameEdit, &QLineEdit::textChanged, this, &ProgramEditor::check);
     connect(ui->descriptionEdit, &QPlainTextEdit::textChanged, this, &ProgramEditor::check);
@@ -30,10 +83,68 @@ ProgramEditor::ProgramEditor(const ProgramDefinition &program, int sessionSecond
     connect(ui->removeButton, &QPushButton::clicked, this, &ProgramEditor::removeStage);
     connect(ui->upButton, &QPushButton::clicked, this, [this] { moveStage(-1); });
     connect(ui->downButton, &QPushButton::clicked, this, [this] { moveStage(1); });
+    connect(ui->restBox, &QCheckBox::clicked, this, &ProgramEditor::setRest);
+    connect(ui->plotLengthBox, &QSpinBox::valueChanged, this, [this](int minutes) {
+        this->sessionSeconds = minutes * 60;
+        showPlotLength();
+        check();
+    });
     check();
 }
 
 ProgramEditor::~ProgramEditor() = default;
+
+void ProgramEditor::showPlotLength()
+{
+    ui->plotLabel->setText(
+        tr("The beat over a session of %1:").arg(StagePlanner::minutesText(sessionSeconds / 60)));
+}
+
+QStringList ProgramEditor::fieldTexts() const
+{
+    QStringList texts = {ui->nameEdit->text(), ui->descriptionEdit->toPlainText()};
+    const QTableWidget *table = ui->stagesTable;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            texts.append(table->item(row, column)->text());
+    }
+    return texts;
+}
+
+void ProgramEditor::reject()
+{
+    if (hasUnsavedChanges())
+        askBeforeDiscarding();
+    else
+        QDialog::reject();
+}
+
+// Each button says what it does; Save is offered only when every field can be read, and the
+// question then says what stands in the way.
+void ProgramEditor::askBeforeDiscarding()
+{
+    const QString name = edited.name.isEmpty() ? original.name : edited.name;
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Save the changes to \"%1\" before closing?").arg(name),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("unsavedChanges"));
+    question.setInformativeText(isValid()
+                                    ? tr("If you discard them, they are lost.")
+                                    : tr("It cannot be saved yet: %1").arg(problems.value(0)));
+    QPushButton *discard = question.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("discardButton"));
+    QPushButton *save = question.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setEnabled(isValid());
+    QPushButton *cancel = question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(isValid() ? save : cancel);
+    question.setEscapeButton(cancel);
+    question.exec();
+    if (question.clickedButton() == discard)
+        QDialog::reject();
+    else if (question.clickedButton() == save && isValid())
+        accept();
+}
 
 // The description gets a few lines and the table all its columns, at any font size; the rest of
 // the height goes to the stages.
@@ -41,10 +152,20 @@ void ProgramEditor::fitStagesTable()
 {
     const int line = fontMetrics().lineSpacing();
     ui->descriptionEdit->setMaximumHeight(4 * line + 2 * ui->descriptionEdit->frameWidth());
+    // Room for the longest reason, the colour names', wrapped at the table's width, at any font
+    // size: an error that comes or goes moves nothing else.
+    ui->problemsLabel->setMinimumHeight(3 * line);
+    ui->problemsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QTableWidget *table = ui->stagesTable;
-    // Wide enough for the longest colour name and its swatch in every colour column.
+    // Wide enough for the longest colour name, its swatch and its menu's arrow in every colour
+    // column.
     table->resizeColumnsToContents();
-    const int colourWidth = fontMetrics().horizontalAdvance(QStringLiteral("#000000 magenta"));
+    int colourWidth = fontMetrics().horizontalAdvance(QStringLiteral("#000000"));
+    for (const NamedColour &colour : namedColours)
+        colourWidth =
+            std::max(colourWidth,
+                     fontMetrics().horizontalAdvance(colourLabel(QLatin1String(colour.keyword))));
+    colourWidth += 4 * fontMetrics().height();
     for (const Column column : {ColourFromColumn, ColourToColumn})
         table->setColumnWidth(column, std::max(table->columnWidth(column), colourWidth));
     int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth() +
@@ -60,18 +181,76 @@ ProgramDefinition ProgramEditor::program() const
     return edited;
 }
 
+// A colour is chosen from a menu, not typed: the names are the user's, the cell keeps the file's
+// keyword. The button finds its cell where it stands, as stages move.
+QToolButton *ProgramEditor::makeColourButton()
+{
+    auto *button = new QToolButton;
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    // Over the cell, whose keyword is the file's and not for the user to read.
+    button->setAutoFillBackground(true);
+    button->setBackgroundRole(QPalette::Base);
+    auto *menu = new QMenu(button);
+    const auto cell = [this, button] {
+        const QModelIndex at = ui->stagesTable->indexAt(button->geometry().center());
+        return ui->stagesTable->item(at.row(), at.column());
+    };
+    for (const NamedColour &colour : namedColours) {
+        menu->addAction(tr(colour.label), this, [cell, keyword = colour.keyword] {
+            if (QTableWidgetItem *item = cell())
+                item->setText(QLatin1String(keyword));
+        });
+    }
+    menu->addSeparator();
+    menu->addAction(tr("&Other Colour..."), this, [this, cell] {
+        QTableWidgetItem *item = cell();
+        if (!item)
+            return;
+        const auto current = ProgramFile::parseOneColour(item->text());
+        const QColor chosen = QColorDialog::getColor(
+            current ? QColor::fromRgbF(current->red, current->green, current->blue) : Qt::blue,
+            this, tr("Stage Colour"));
+        if (chosen.isValid())
+            item->setText(chosen.name());
+    });
+    button->setMenu(menu);
+    return button;
+}
+
+void ProgramEditor::showColourButton(QTableWidgetItem *item, const std::optional<Colour> &colour)
+{
+    auto *button =
+        qobject_cast<QToolButton *>(ui->stagesTable->cellWidget(item->row(), item->column()));
+    if (!button) {
+        button = makeColourButton();
+        ui->stagesTable->setCellWidget(item->row(), item->column(), button);
+    }
+    button->setText(colourLabel(item->text()));
+    QPixmap swatch(button->iconSize());
+    swatch.fill(colour ? QColor::fromRgbF(colour->red, colour->green, colour->blue)
+                       : Qt::transparent);
+    button->setIcon(swatch);
+}
+
 void ProgramEditor::setRow(int row, const StageDefinition &stage)
 {
     const QSignalBlocker quiet(ui->stagesTable);
     const QStringList texts = {
-        ProgramFile::lengthText(stage.length),
+        stage.length.kind == StageLength::Kind::Rest ? restWord()
+                                                     : ProgramFile::lengthText(stage.length),
         ProgramFile::beatText(stage.beatFrom, stage.beatFrom),
         ProgramFile::beatText(stage.beatTo, stage.beatTo),
         ProgramFile::oneColourText(stage.colourFrom),
         ProgramFile::oneColourText(stage.colourTo),
     };
-    for (int column = 0; column < texts.size(); ++column)
-        ui->stagesTable->setItem(row, column, new QTableWidgetItem(texts[column]));
+    for (int column = 0; column < texts.size(); ++column) {
+        auto *item = new QTableWidgetItem(texts[column]);
+        if (column == ColourFromColumn || column == ColourToColumn)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        ui->stagesTable->setItem(row, column, item);
+    }
 }
 
 void ProgramEditor::addStage()
@@ -92,8 +271,20 @@ void ProgramEditor::addStage()
     }
     ui->stagesTable->insertRow(row);
     setRow(row, stage);
+    // Typing goes on in the new stage's first cell.
     ui->stagesTable->setCurrentCell(row, LengthColumn);
+    ui->stagesTable->setFocus(Qt::OtherFocusReason);
     check();
+}
+
+// The stage chosen takes the rest of the session, or, no longer, five minutes; as if typed.
+void ProgramEditor::setRest(bool rest)
+{
+    const int row = ui->stagesTable->currentRow();
+    if (row < 0)
+        return;
+    ui->stagesTable->item(row, LengthColumn)
+        ->setText(rest ? restWord() : ProgramFile::lengthText({StageLength::Kind::Time, 300, 0}));
 }
 
 void ProgramEditor::removeStage()
@@ -169,7 +360,7 @@ void ProgramEditor::check()
     for (int row = 0; row < table->rowCount(); ++row) {
         StageDefinition stage;
         QTableWidgetItem *lengthItem = table->item(row, LengthColumn);
-        const auto length = ProgramFile::parseLength(lengthItem->text());
+        const auto length = parseShownLength(lengthItem->text());
         QString reason;
         if (!length) {
             reason = tr("Write a time such as 90s, 5m or 1h30m, a share of the session such as "
@@ -199,11 +390,7 @@ void ProgramEditor::check()
         for (const Column column : {ColourFromColumn, ColourToColumn}) {
             QTableWidgetItem *item = table->item(row, column);
             const auto colour = ProgramFile::parseOneColour(item->text());
-            const QSignalBlocker quiet(table);
-            item->setData(Qt::DecorationRole,
-                          colour
-                              ? QVariant(QColor::fromRgbF(colour->red, colour->green, colour->blue))
-                              : QVariant());
+            showColourButton(item, colour);
             good = mark(item,
                         colour ? QString()
                                : tr("Write one of %1, or #rrggbb.")
@@ -223,6 +410,10 @@ void ProgramEditor::check()
     ui->removeButton->setEnabled(row >= 0);
     ui->upButton->setEnabled(row > 0);
     ui->downButton->setEnabled(row >= 0 && row + 1 < table->rowCount());
+    ui->restBox->setEnabled(row >= 0);
+    const auto currentLength =
+        row >= 0 ? parseShownLength(table->item(row, LengthColumn)->text()) : std::nullopt;
+    ui->restBox->setChecked(currentLength && currentLength->kind == StageLength::Kind::Rest);
 
     if (!stagesGood || edited.stages.isEmpty()) {
         ui->plot->setMessage(tr("The plot returns when every stage can be read."));

@@ -11,6 +11,7 @@ namespace {
 const char lightWarningKey[] = "lightWarning";
 const char toneKindKey[] = "sound/tone";
 const char ambientSoundKey[] = "sound/ambient";
+const char sessionSecondsKey[] = "session/seconds";
 
 } // namespace
 
@@ -119,4 +120,19 @@ AmbientChoice Settings::ambientSound() const
 void Settings::setAmbientSound(const AmbientChoice &sound)
 {
     setValue(QLatin1String(ambientSoundKey), sound.name());
+}
+
+int Settings::sessionSeconds() const
+{
+    bool isNumber = false;
+    const int seconds = value(QLatin1String(sessionSecondsKey)).toInt(&isNumber);
+    const bool offered = isNumber && seconds >= shortestSessionSeconds &&
+        seconds <= longestSessionSeconds && seconds % shortestSessionSeconds == 0 &&
+        seconds % 3600 != 0;
+    return offered ? seconds : shortestSessionSeconds;
+}
+
+void Settings::setSessionSeconds(int seconds)
+{
+    setValue(QLatin1String(sessionSecondsKey), seconds);
 }

@@ -44,6 +44,14 @@ public:
     AmbientChoice ambientSound() const;
     void setAmbientSound(const AmbientChoice &sound);
 
+    // The length of a session in seconds, as the window's boxes offer it: whole hours up to 12
+    // and 5 to 55 minutes past the hour in steps of 5; 5 minutes until the user chooses another,
+    // and for a value the boxes do not offer.
+    static constexpr int shortestSessionSeconds = 5 * 60;
+    static constexpr int longestSessionSeconds = 12 * 3600 + 55 * 60;
+    int sessionSeconds() const;
+    void setSessionSeconds(int seconds);
+
 private:
     QVariant value(const QString &key) const;
     void setValue(const QString &key, const QVariant &value);

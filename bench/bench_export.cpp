@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -103,7 +104,8 @@ int main(int argc, char *argv[])
     QObject::connect(&dialogPoll, &QTimer::timeout, [&] {
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             dialogPoll.stop();
-            dialog->selectFile(output);
+            // The name box, not selectFile(), which leaves the box alone once it has the focus.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(output);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     });

@@ -108,9 +108,9 @@ QList<ProgramChoice::MenuEntry> ProgramChoice::menuEntries() const
     for (const UserProgram &user : programs.programs()) {
         const QString name = ProgramFile::elided(user.name(language()), longestName);
         if (user.program)
-            entries.append({user.path, name, true});
+            entries.append({user.path, name, true, {}});
         else
-            entries.append({user.path, tr("%1 (%2)").arg(name, user.error), false});
+            entries.append({user.path, tr("%1 (error)").arg(name), false, user.error});
     }
     return entries;
 }

@@ -47,12 +47,14 @@ public:
     };
     Session sessionFor(int seconds) const;
 
-    // The user's programs for the menu: the name, and the error beside it for a bad file.
+    // The user's programs for the menu: the name, with a short mark for a bad file, whose error
+    // is kept apart for a tooltip: a whole path and its reason would make the menu a screen wide.
     struct MenuEntry
     {
         QString path;
         QString text;
         bool playable;
+        QString error;
     };
     QList<MenuEntry> menuEntries() const;
 

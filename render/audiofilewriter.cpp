@@ -176,8 +176,11 @@ bool AudioFileWriter::openFile(OutputFormat format, SF_INFO *info, qint64 dataBy
         }
     }
     if (descriptor < 0) {
-        *error =
-            QStringLiteral("cannot write in output folder %1: %2").arg(shownFolder, systemError());
+        // The folder is there, as checked above: one whose file system still says that it is not,
+        // as /proc and /sys do, takes no new files.
+        const QString reason =
+            errno == ENOENT ? QStringLiteral("it takes no new files") : systemError();
+        *error = QStringLiteral("cannot write in output folder %1: %2").arg(shownFolder, reason);
         return false;
     }
     // A WAV file's size is known now, so a disk too small says so before the render instead of

@@ -19,11 +19,11 @@ const char headphonesHeadline[] =
 const char speakersHeadline[] = QT_TRANSLATE_NOOP("ToneKind", "Plays on speakers or headphones");
 
 constexpr Row rows[] = {
-    {ToneKind::Binaural, "binaural", QT_TRANSLATE_NOOP("ToneKind", "Binaural Beat (Headphones)"),
+    {ToneKind::Binaural, "binaural", QT_TRANSLATE_NOOP("ToneKind", "&Binaural Beat (Headphones)"),
      headphonesHeadline},
     {ToneKind::Isochronic, "isochronic",
-     QT_TRANSLATE_NOOP("ToneKind", "Isochronic Pulses (Speakers)"), speakersHeadline},
-    {ToneKind::Monaural, "monaural", QT_TRANSLATE_NOOP("ToneKind", "Monaural Beat (Speakers)"),
+     QT_TRANSLATE_NOOP("ToneKind", "&Isochronic Pulses (Speakers)"), speakersHeadline},
+    {ToneKind::Monaural, "monaural", QT_TRANSLATE_NOOP("ToneKind", "&Monaural Beat (Speakers)"),
      speakersHeadline},
 };
 

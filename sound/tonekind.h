@@ -25,7 +25,7 @@ namespace ToneKinds {
 // Every kind, Binaural first: the one a new user hears.
 QList<ToneKind> all();
 
-// The label the window's Sound menu shows, in the user's language.
+// The label the window's Sound menu shows, with its access key, in the user's language.
 QString label(ToneKind kind);
 // The headline of the window while no program is chosen: whether the kind needs headphones.
 QString headline(ToneKind kind);

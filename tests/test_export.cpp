@@ -4,10 +4,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -40,7 +41,9 @@ void answerSaveDialogWith(const QString &path)
         if (!dialog)
             return;
         poll->deleteLater();
-        dialog->selectFile(path);
+        // Typed as a user would: selectFile() leaves the name box alone once it has the focus,
+        // which it takes as the dialog becomes active, so the suggested name would stay.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     poll->start(20);
@@ -59,6 +62,7 @@ private slots:
 
     void withoutAProgramItAsksForOne();
     void exportIsWhatTheCommandWrites();
+    void failureReplacesTheFormerMessage();
 
 private:
     template<typename T> T *part(const char *name = nullptr) const
@@ -123,6 +127,48 @@ void TestExport::exportIsWhatTheCommandWrites()
     const QVector<qint16> fromWindow = samplesOf(exported);
     QCOMPARE(fromWindow.size(), 303 * 44100 * 2);
     QVERIFY(fromWindow == samplesOf(rendered));
+}
+
+// A failed export leaves no word of an earlier one in the status bar, and says why it failed: a
+// folder of the kernel's takes no new files.
+void TestExport::failureReplacesTheFormerMessage()
+{
+    part<QPushButton>("program3")->click();
+    window->statusBar()->showMessage(QStringLiteral("Session exported to /tmp/earlier.flac"));
+    QString warning;
+    QTimer answerWarning;
+    connect(&answerWarning, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        warning = box->text();
+        box->close();
+    });
+    answerWarning.start(20);
+    // The dialog may turn down a name in a folder it has not read yet: it is asked again until it
+    // takes it, and given up after a while, so that the test ends either way.
+    QTimer answerSaveDialog;
+    QElapsedTimer asking;
+    asking.start();
+    connect(&answerSaveDialog, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (asking.elapsed() > 20000) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("/proc/night.flac"));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    answerSaveDialog.start(100);
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!warning.isEmpty(), 20000);
+    QCOMPARE(warning,
+             "The session could not be exported: cannot write in output folder /proc: it takes no "
+             "new files");
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
 }
 
 QTEST_MAIN(TestExport)

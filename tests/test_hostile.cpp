@@ -333,13 +333,12 @@ void TestHostile::deleteWithNoTrashOffersToDeleteForGood()
     // Delete is enabled as the menu opens, for the program chosen.
     QVERIFY(menuEntry("Endless Calm"));
     QString said;
-    answerDialogs({[](QWidget *dialog) {
-                       qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::Yes)->click();
-                   },
-                   [&](QWidget *dialog) {
-                       said = qobject_cast<QMessageBox *>(dialog)->text();
-                       dialog->findChild<QPushButton *>("deleteForGoodButton")->click();
-                   }});
+    answerDialogs(
+        {[](QWidget *dialog) { dialog->findChild<QPushButton *>("moveToTrash")->click(); },
+         [&](QWidget *dialog) {
+             said = qobject_cast<QMessageBox *>(dialog)->text();
+             dialog->findChild<QPushButton *>("deleteForGoodButton")->click();
+         }});
     window->findChild<QAction *>("deleteProgramAction")->trigger();
     QVERIFY2(said.contains("could not be moved to the trash"), qPrintable(said));
     QVERIFY(!QFileInfo::exists(path));

@@ -1,3 +1,5 @@
+#include "app/application.h"
+#include "app/programeditor.h"
 #include "player/sessionplayer.h"
 #include "render/sessionexport.h"
 #include "session/programcatalogue.h"
@@ -6,15 +8,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Colour)
@@ -41,8 +46,20 @@ private slots:
     void soundMenuChoosesTheToneKind_data();
     void soundMenuChoosesTheToneKind();
     void exportMessageStaysUntilTheUserActs();
+    void chosenProgramIsMarked();
+    void quitAndCloseWindow();
+    void helpMenuShowsTheNotes();
+    void titleNamesTheProgramThatPlays();
+    void wheelChangesNoBoxDuringASession_data();
+    void wheelChangesNoBoxDuringASession();
+    void wheelOpensNoDialog();
+    void sessionLengthIsRemembered_data();
+    void sessionLengthIsRemembered();
+    void accessKeysAreUniqueInEveryMenu_data();
+    void accessKeysAreUniqueInEveryMenu();
 
 private:
+    void startSession();
     template<typename T> T *part(const char *name = nullptr) const
     {
         return WindowParts::child<T>(window, name);
@@ -84,15 +101,24 @@ void TestMainWindow::windowProperties()
     QCOMPARE(window->minimumSize(), QSize(560, 490));
     QCOMPARE(window->maximumSize(), QSize(560, 490));
     QCOMPARE(window->menuBar()->objectName(), QStringLiteral("menuBar"));
-    // File, with one item: Export Session..., on Ctrl+E; the user's own programs; the kind of tone.
-    QCOMPARE(window->menuBar()->actions().size(), 3);
-    const QAction *file = window->menuBar()->actions().first();
-    QCOMPARE(file->text(), QStringLiteral("&File"));
-    QCOMPARE(file->menu()->actions().size(), 1);
-    QCOMPARE(file->menu()->actions().first()->text(), QStringLiteral("&Export Session..."));
-    QCOMPARE(file->menu()->actions().first()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    QCOMPARE(window->menuBar()->actions().at(1)->text(), QStringLiteral("&Programs"));
-    QCOMPARE(window->menuBar()->actions().at(2)->text(), QStringLiteral("&Sound"));
+    // File, with Export Session..., Close Window and Quit; the user's own programs; the kind of
+    // tone; and Help.
+    QStringList menus;
+    for (const QAction *menu : window->menuBar()->actions())
+        menus.append(menu->text());
+    QCOMPARE(menus, (QStringList {"&File", "&Programs", "&Sound", "&Help"}));
+    QStringList fileItems;
+    QList<QKeySequence> fileShortcuts;
+    for (const QAction *item : window->menuBar()->actions().first()->menu()->actions()) {
+        fileItems.append(item->isSeparator() ? "-" : item->text());
+        fileShortcuts.append(item->shortcut());
+    }
+    QCOMPARE(fileItems, (QStringList {"&Export Session...", "-", "&Close Window", "&Quit"}));
+    QCOMPARE(fileShortcuts,
+             (QList<QKeySequence> {QKeySequence(Qt::CTRL | Qt::Key_E),
+                                   {},
+                                   QKeySequence(Qt::CTRL | Qt::Key_W),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Q)}));
     QCOMPARE(window->statusBar()->objectName(), QStringLiteral("statusBar"));
     QVERIFY(window->statusBar()->currentMessage().isEmpty());
     QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
@@ -334,8 +360,8 @@ void TestMainWindow::soundMenuChoosesTheToneKind()
     for (QAction *action : menu->actions())
         labels << action->text();
     QCOMPARE(labels,
-             (QStringList {"Binaural Beat (Headphones)", "Isochronic Pulses (Speakers)",
-                           "Monaural Beat (Speakers)"}));
+             (QStringList {"&Binaural Beat (Headphones)", "&Isochronic Pulses (Speakers)",
+                           "&Monaural Beat (Speakers)"}));
     menu->actions().at(choice)->trigger();
     QCOMPARE(sessionPlayer->toneKind(), kind);
     // Until a program is chosen, the headline says whether the kind needs headphones.
@@ -387,6 +413,259 @@ void TestMainWindow::exportMessageStaysUntilTheUserActs()
     QStatusTipEvent later {QString()};
     QApplication::sendEvent(window, &later);
     QVERIFY(bar->currentMessage().isEmpty());
+}
+
+// A session of Deep Sleep in virtual time, without the light.
+void TestMainWindow::startSession()
+{
+    sessionPlayer->setClock([] { return qint64(1000000); });
+    sessionPlayer->setSelfTicking(false);
+    part<QCheckBox>("Visualizer")->setChecked(false);
+    part<QPushButton>("program3")->click();
+    part<QPushButton>("startButton")->click();
+    QVERIFY(sessionPlayer->isRunning());
+}
+
+// The button of the program chosen stays down, and only its; a second click leaves it so.
+void TestMainWindow::chosenProgramIsMarked()
+{
+    const auto checkedButtons = [this] {
+        QStringList names;
+        for (int number = 1; number <= 11; ++number) {
+            const QByteArray name = "program" + QByteArray::number(number);
+            if (part<QPushButton>(name.constData())->isChecked())
+                names.append(QString::fromLatin1(name));
+        }
+        return names;
+    };
+    QCOMPARE(checkedButtons(), QStringList());
+    part<QPushButton>("program3")->click();
+    QCOMPARE(checkedButtons(), QStringList {"program3"});
+    part<QPushButton>("program5")->click();
+    QCOMPARE(checkedButtons(), QStringList {"program5"});
+    part<QPushButton>("program5")->click();
+    QCOMPARE(checkedButtons(), QStringList {"program5"});
+}
+
+// Quit asks the program to end as a close of the window does; Ctrl+W closes the window.
+void TestMainWindow::quitAndCloseWindow()
+{
+    QSignalSpy quit(window, &MainWindow::quitRequested);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(quit.size(), 1);
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::helpMenuShowsTheNotes()
+{
+    auto *help = part<QMenu>("helpMenu");
+    QStringList items;
+    for (const QAction *item : help->actions())
+        items.append(item->text());
+    QCOMPARE(items, (QStringList {"&Health Note", "&About Velmora"}));
+
+    window->findChild<QAction *>("healthNoteAction")->trigger();
+    QPointer<QMessageBox> note = window->findChild<QMessageBox *>("healthNote");
+    QVERIFY(note);
+    QTRY_VERIFY(note->isVisible());
+    QVERIFY(note->informativeText().contains("photosensitive epilepsy"));
+    note->button(QMessageBox::Close)->click();
+    QTRY_VERIFY(!note);
+
+    window->findChild<QAction *>("aboutAction")->trigger();
+    QPointer<QMessageBox> about = window->findChild<QMessageBox *>("aboutVelmora");
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), "About Velmora");
+    QVERIFY(about->text().contains("Velmora 1."));
+    about->button(QMessageBox::Close)->click();
+    QTRY_VERIFY(!about);
+}
+
+void TestMainWindow::titleNamesTheProgramThatPlays()
+{
+    startSession();
+    QCOMPARE(window->windowTitle(), "Deep Sleep - Velmora");
+    part<QPushButton>("startButton")->click();
+    QVERIFY(!sessionPlayer->isRunning());
+    QCOMPARE(window->windowTitle(), "Velmora");
+}
+
+namespace {
+
+void turnWheel(QWidget *widget, int notches)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+} // namespace
+
+void TestMainWindow::wheelChangesNoBoxDuringASession_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("index");
+    QTest::newRow("ambient sound") << "comboBox" << 1;
+    QTest::newRow("hours") << "hours" << 1;
+    QTest::newRow("minutes") << "minutes" << 1;
+}
+
+// A wheel that passes over a box while a session plays changes nothing; once it has ended the
+// wheel works again.
+void TestMainWindow::wheelChangesNoBoxDuringASession()
+{
+    QFETCH(QString, box);
+    QFETCH(int, index);
+    auto *comboBox = part<QComboBox>(box.toLatin1().constData());
+    comboBox->setCurrentIndex(index);
+    const AmbientChoice sound = sessionPlayer->ambientSound();
+    startSession();
+    turnWheel(comboBox, -1);
+    turnWheel(comboBox, 1);
+    turnWheel(comboBox, 1);
+    QCOMPARE(comboBox->currentIndex(), index);
+    QVERIFY(sessionPlayer->ambientSound() == sound);
+
+    part<QPushButton>("startButton")->click();
+    turnWheel(comboBox, 1);
+    QCOMPARE(comboBox->currentIndex(), index - 1);
+}
+
+// "Your Own Sound..." asks for a file: it takes a click, and the wheel stops before it.
+void TestMainWindow::wheelOpensNoDialog()
+{
+    auto *box = part<QComboBox>("comboBox");
+    box->setCurrentIndex(box->count() - 2);
+    bool dialogOpened = false;
+    QTimer closeAnyDialog;
+    connect(&closeAnyDialog, &QTimer::timeout, this, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialogOpened = true;
+            dialog->close();
+        }
+    });
+    closeAnyDialog.start(50);
+    turnWheel(box, -1);
+    QVERIFY(!dialogOpened);
+    QCOMPARE(box->currentIndex(), box->count() - 2);
+    turnWheel(box, 1);
+    QCOMPARE(box->currentIndex(), box->count() - 3);
+}
+
+void TestMainWindow::sessionLengthIsRemembered_data()
+{
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("2 h 20 m") << 2 << 3;
+    QTest::newRow("12 h 55 m") << 12 << 10;
+    QTest::newRow("0 h 5 m") << 0 << 0;
+}
+
+void TestMainWindow::sessionLengthIsRemembered()
+{
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    part<QComboBox>("hours")->setCurrentIndex(hours);
+    part<QComboBox>("minutes")->setCurrentIndex(minutes);
+    cleanup();
+    init();
+    QCOMPARE(part<QComboBox>("hours")->currentIndex(), hours);
+    QCOMPARE(part<QComboBox>("minutes")->currentIndex(), minutes);
+}
+
+void TestMainWindow::accessKeysAreUniqueInEveryMenu_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList languages = QStringList {QStringLiteral("en")} +
+        QStringLiteral(VELMORA_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+namespace {
+
+// The letters after the single ampersands of each text; a text without one is reported.
+QStringList clashingAccessKeys(const QString &where, const QStringList &texts)
+{
+    QStringList problems;
+    QMap<QChar, QString> taken;
+    for (const QString &text : texts) {
+        const QString plain = QString(text).replace(QLatin1String("&&"), QString());
+        const qsizetype at = plain.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= plain.size()) {
+            problems.append(QStringLiteral("%1: \"%2\" has no access key").arg(where, text));
+            continue;
+        }
+        const QChar key = plain.at(at + 1).toLower();
+        if (taken.contains(key))
+            problems.append(QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                                .arg(where, taken.value(key), text, key));
+        taken.insert(key, text);
+    }
+    return problems;
+}
+
+} // namespace
+
+// Every menu's title and every item of every menu has an access key, none twice in one menu, in
+// every language the window speaks; so has every label and button of the program editor. The
+// user's own programs, listed by name, have none.
+void TestMainWindow::accessKeysAreUniqueInEveryMenu()
+{
+    QFETCH(QString, language);
+    cleanup();
+    installTranslations(QLocale(language));
+    init();
+    QStringList problems;
+    QStringList titles;
+    for (QAction *menuAction : window->menuBar()->actions()) {
+        titles.append(menuAction->text());
+        QMenu *menu = menuAction->menu();
+        emit menu->aboutToShow();
+        QStringList items;
+        for (const QAction *item : menu->actions()) {
+            if (!item->isSeparator() && !item->data().isValid())
+                items.append(item->text());
+        }
+        problems += clashingAccessKeys(menuAction->text(), items);
+    }
+    problems += clashingAccessKeys(QStringLiteral("menu bar"), titles);
+    // The program editor's labels and buttons, Save and Cancel aside: those are Qt's own.
+    ProgramDefinition program;
+    program.name = QStringLiteral("Nap");
+    program.stages = {{{StageLength::Kind::Rest, 0, 0}, 10, 10, {0, 0, 1}, {0, 0, 1}}};
+    {
+        ProgramEditor editor(program, 300, window);
+        QStringList texts;
+        for (const QLabel *label : editor.findChildren<QLabel *>()) {
+            if (label->buddy())
+                texts.append(label->text());
+        }
+        for (const QAbstractButton *button : editor.findChildren<QAbstractButton *>()) {
+            const bool labelled = qobject_cast<const QPushButton *>(button) ||
+                qobject_cast<const QCheckBox *>(button);
+            if (labelled && !qobject_cast<QDialogButtonBox *>(button->parentWidget()))
+                texts.append(button->text());
+        }
+        problems += clashingAccessKeys(editor.windowTitle(), texts);
+        // The menu of colours on a colour cell's button.
+        const QToolButton *colourButton = editor.findChild<QToolButton *>();
+        QVERIFY(colourButton && colourButton->menu());
+        QStringList colours;
+        for (const QAction *item : colourButton->menu()->actions()) {
+            if (!item->isSeparator())
+                colours.append(item->text());
+        }
+        problems += clashingAccessKeys(QStringLiteral("colours"), colours);
+    }
+    cleanup();
+    installTranslations(QLocale(QStringLiteral("en")));
+    init();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -126,9 +126,11 @@ void TestProgramChoice::badFileListedWithItsError()
     const QList<ProgramChoice::MenuEntry> entries = choice->menuEntries();
     QCOMPARE(entries.size(), 2);
     QVERIFY(!entries[0].playable);
-    QVERIFY2(entries[0].text.startsWith("bad (" + folder->filePath("bad.velmora") + ": line 1:"),
-             qPrintable(entries[0].text));
+    QCOMPARE(entries[0].text, "bad (error)");
+    QVERIFY2(entries[0].error.startsWith(folder->filePath("bad.velmora") + ": line 1:"),
+             qPrintable(entries[0].error));
     QCOMPARE(entries[1].text, "Evening Wind-Down");
+    QVERIFY(entries[1].error.isEmpty());
     QVERIFY(entries[1].playable);
 
     QVERIFY(choice->chooseUser(entries[0].path));

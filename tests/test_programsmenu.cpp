@@ -11,10 +11,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -59,6 +63,14 @@ private slots:
     void editorMarksWhatItCannotRead_data();
     void editorMarksWhatItCannotRead();
     void editorAddsRemovesAndMovesStages();
+    void editorAsksBeforeDiscarding_data();
+    void editorAsksBeforeDiscarding();
+    void addStageThenTypingFillsTheNewRow();
+    void deletedProgramClearsTheHeadline();
+    void duplicateNeedsAProgram();
+    void editorPlotsOverALengthOfItsOwn();
+    void editorChoosesColoursFromAMenu();
+    void editorSetsTheRestWithABox();
 
 private:
     QMenu *programsMenu() const { return window->findChild<QMenu *>("programsMenu"); }
@@ -119,10 +131,12 @@ void TestProgramsMenu::menuListsTheUsersPrograms()
              QStringList({"&New Program...", "&Open Program File...", "&Edit Program...",
                           "D&uplicate Program...", "&Delete Program", "-"}));
     QCOMPARE(texts.size(), 8);
-    QVERIFY2(texts[6].startsWith("bad (" + folder +
-                                 "/bad.velmora: Stage 1 (line 4): there is "
-                                 "no Beat"),
-             qPrintable(texts[6]));
+    // A bad file by its name and a short mark; its error in the tooltip.
+    QCOMPARE(texts[6], "bad (error)");
+    const QString error = programsMenu()->actions().at(6)->toolTip();
+    QVERIFY2(error.startsWith(folder + "/bad.velmora: Stage 1 (line 4): there is no Beat"),
+             qPrintable(error));
+    QVERIFY(programsMenu()->toolTipsVisible());
     QCOMPARE(texts[7], "Evening Wind-Down");
     QCOMPARE(window->findChild<QAction *>("newProgramAction")->shortcut(), QKeySequence::New);
     QCOMPARE(window->findChild<QAction *>("openProgramAction")->shortcut(), QKeySequence::Open);
@@ -176,6 +190,9 @@ void TestProgramsMenu::tooShortSessionIsRefused()
     WindowParts::child<QPushButton>(window, "startButton")->click();
     QCOMPARE(headline(), "This program needs at least 30 min.");
     QVERIFY(!player->isRunning());
+    // A length long enough takes the refusal away.
+    WindowParts::child<QComboBox>(window, "minutes")->setCurrentIndex(6);
+    QCOMPARE(headline(), "Evening Wind-Down");
 }
 
 namespace {
@@ -345,6 +362,238 @@ void TestProgramsMenu::editorAddsRemovesAndMovesStages()
     QCOMPARE(editor.program().stages.size(), 2);
     QVERIFY(editor.isValid());
     QCOMPARE(plot->plan()[1].lengthSeconds, 1800);
+}
+
+void TestProgramsMenu::editorAsksBeforeDiscarding_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("closedBy");
+    QTest::addColumn<QString>("answer"); // the button of the question; none when none is asked
+
+    QTest::newRow("Cancel, Discard") << "Changed"
+                                     << "cancel"
+                                     << "discardButton";
+    QTest::newRow("Escape, Save") << "Changed"
+                                  << "escape"
+                                  << "saveButton";
+    QTest::newRow("window's close, Cancel") << "Changed"
+                                            << "close"
+                                            << "cancel";
+    QTest::newRow("Escape, Cancel") << "Changed"
+                                    << "escape"
+                                    << "cancel";
+    QTest::newRow("Cancel, Save") << "Changed"
+                                  << "cancel"
+                                  << "saveButton";
+    QTest::newRow("unchanged, Escape") << ""
+                                       << "escape"
+                                       << "";
+}
+
+// With unsaved changes, each way out of the editor asks, naming the program; Discard throws the
+// changes away, Save saves them, Cancel goes back to them. Without changes none asks.
+void TestProgramsMenu::editorAsksBeforeDiscarding()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, closedBy);
+    QFETCH(QString, answer);
+    QString asked;
+    bool openAfterCancel = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *editor = qobject_cast<ProgramEditor *>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        // A failed check leaves no editor open to hold the test up.
+        const auto closeEditor = qScopeGuard([editor] {
+            if (editor->isVisible())
+                editor->done(QDialog::Rejected);
+        });
+        // The name starts selected: typing replaces it.
+        auto *name = editor->findChild<QLineEdit *>("nameEdit");
+        if (!typed.isEmpty())
+            QTest::keyClicks(name, typed);
+        QTimer::singleShot(0, this, [&] {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!question || question->objectName() != "unsavedChanges")
+                return;
+            asked = question->text();
+            if (answer == "cancel")
+                question->button(QMessageBox::Cancel)->click();
+            else if (answer.isEmpty())
+                question->findChild<QPushButton *>("discardButton")->click();
+            else
+                question->findChild<QPushButton *>(answer)->click();
+        });
+        if (closedBy == "cancel")
+            editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        else if (closedBy == "escape")
+            QTest::keyClick(name, Qt::Key_Escape);
+        else
+            editor->close();
+        openAfterCancel = editor->isVisible() && name->text() == typed;
+    });
+    window->findChild<QAction *>("newProgramAction")->trigger();
+
+    QCOMPARE(asked,
+             answer.isEmpty() ? QString() : "Save the changes to \"Changed\" before closing?");
+    QCOMPARE(openAfterCancel, answer == "cancel");
+    const bool saved = answer == "saveButton";
+    QCOMPARE(QFile::exists(folder + "/changed.velmora"), saved);
+    QCOMPARE(headline(), saved ? "Changed" : "Headphones required for best results");
+}
+
+// The new row's first cell takes what is typed next, whatever had the focus.
+void TestProgramsMenu::addStageThenTypingFillsTheNewRow()
+{
+    QString typedInto;
+    QTimer::singleShot(0, this, [&] {
+        auto *editor = qobject_cast<ProgramEditor *>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        // A failed check leaves no editor open to hold the test up.
+        const auto closeEditor = qScopeGuard([editor] {
+            if (editor->isVisible())
+                editor->done(QDialog::Rejected);
+        });
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        auto *name = editor->findChild<QLineEdit *>("nameEdit");
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(name->selectedText(), "New Program");
+        auto *add = editor->findChild<QPushButton *>("addButton");
+        QTest::mouseClick(add, Qt::LeftButton);
+        // Each key goes where the keyboard's would: to the widget with the focus then.
+        for (const char key : {'7', 'm'})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTableWidget *table = editor->findChild<QTableWidget *>("stagesTable");
+        QCOMPARE(table->rowCount(), 2);
+        // The cell's editor hands its text over once back in the event loop.
+        QTRY_COMPARE(table->item(1, ProgramEditor::LengthColumn)->text(), "7m");
+        typedInto = table->item(1, ProgramEditor::LengthColumn)->text();
+    });
+    window->findChild<QAction *>("newProgramAction")->trigger();
+    QCOMPARE(typedInto, "7m");
+}
+
+// The program's headline and description go with it; Delete's question names its action.
+void TestProgramsMenu::deletedProgramClearsTheHeadline()
+{
+    menuEntry("Evening Wind-Down")->trigger();
+    QCOMPARE(headline(), "Evening Wind-Down");
+    QString button;
+    QTimer::singleShot(0, this, [&] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(question);
+        auto *moveToTrash = question->findChild<QPushButton *>("moveToTrash");
+        QVERIFY(moveToTrash);
+        button = moveToTrash->text();
+        moveToTrash->click();
+    });
+    emit programsMenu()->aboutToShow();
+    window->findChild<QAction *>("deleteProgramAction")->trigger();
+    QCOMPARE(button, "Move to &Trash");
+    QVERIFY(!QFile::exists(folder + "/wind-down.velmora"));
+    QCOMPARE(headline(), "Headphones required for best results");
+    QVERIFY(WindowParts::child<QTextBrowser>(window, "sessionDescription")
+                ->toPlainText()
+                .startsWith("Please select a session"));
+}
+
+void TestProgramsMenu::duplicateNeedsAProgram()
+{
+    QAction *duplicate = window->findChild<QAction *>("duplicateProgramAction");
+    emit programsMenu()->aboutToShow();
+    QVERIFY(!duplicate->isEnabled());
+    WindowParts::child<QPushButton>(window, "program3")->click();
+    QVERIFY(duplicate->isEnabled());
+    menuEntry("bad")->trigger();
+    QVERIFY(!duplicate->isEnabled());
+}
+
+// The window's 5 minutes are too short for the program; the dialog's own length shows it whole,
+// and is no change to the program.
+void TestProgramsMenu::editorPlotsOverALengthOfItsOwn()
+{
+    ProgramEditor editor(*ProgramFile::parse(windDown, "w").program, 300, window);
+    editor.show();
+    auto *plot = editor.findChild<BeatPlot *>("plot");
+    auto *length = editor.findChild<QSpinBox *>("plotLengthBox");
+    QCOMPARE(length->value(), 5);
+    QVERIFY(plot->plan().isEmpty());
+    QCOMPARE(plot->message(), "This program needs at least 30 min.");
+    length->setValue(60);
+    QCOMPARE(plot->plan().size(), 2);
+    QCOMPARE(plot->plan()[1].lengthSeconds, 1800);
+    QVERIFY(
+        editor.findChild<QLabel *>("plotLabel")->text().startsWith("The beat over a session of 1"));
+    QVERIFY(!editor.hasUnsavedChanges());
+}
+
+// A colour is a choice from a menu of named colours; the cell keeps the file's keyword, and the
+// menu acts on the cell its button stands in, as stages move.
+void TestProgramsMenu::editorChoosesColoursFromAMenu()
+{
+    ProgramEditor editor(*ProgramFile::parse(windDown, "w").program, 3600, window);
+    editor.show();
+    QTableWidget *table = editor.findChild<QTableWidget *>("stagesTable");
+    const auto button = [table](int row) {
+        return qobject_cast<QToolButton *>(table->cellWidget(row, ProgramEditor::ColourFromColumn));
+    };
+    const auto choose = [&](int row, const QString &text) {
+        for (QAction *action : button(row)->menu()->actions()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+    };
+    QVERIFY(button(0) && button(1));
+    QCOMPARE(button(0)->text(), "yellow");
+    QStringList items;
+    for (const QAction *action : button(0)->menu()->actions())
+        items.append(action->isSeparator() ? "-" : action->text());
+    QCOMPARE(
+        items,
+        (QStringList {"&yellow", "&red", "&blue", "&magenta", "&cyan", "-", "&Other Colour..."}));
+    QVERIFY(!(table->item(0, ProgramEditor::ColourFromColumn)->flags() & Qt::ItemIsEditable));
+
+    choose(0, "&red");
+    QCOMPARE(table->item(0, ProgramEditor::ColourFromColumn)->text(), "red");
+    QCOMPARE(button(0)->text(), "red");
+    QCOMPARE(editor.program().stages[0].colourFrom.red, 1.0f);
+    QCOMPARE(editor.program().stages[0].colourFrom.blue, 0.0f);
+    QVERIFY(editor.hasUnsavedChanges());
+
+    table->setCurrentCell(0, 0);
+    editor.findChild<QPushButton *>("downButton")->click();
+    QCOMPARE(button(0)->text(), "blue");
+    QCOMPARE(button(1)->text(), "red");
+    choose(1, "&cyan");
+    QCOMPARE(table->item(1, ProgramEditor::ColourFromColumn)->text(), "cyan");
+    QCOMPARE(table->item(0, ProgramEditor::ColourFromColumn)->text(), "blue");
+}
+
+// The box shows whether the stage chosen lasts the rest of the session, and makes it do so.
+void TestProgramsMenu::editorSetsTheRestWithABox()
+{
+    ProgramEditor editor(*ProgramFile::parse(windDown, "w").program, 3600, window);
+    editor.show();
+    QTableWidget *table = editor.findChild<QTableWidget *>("stagesTable");
+    auto *rest = editor.findChild<QCheckBox *>("restBox");
+    QVERIFY(!rest->isEnabled());
+    table->setCurrentCell(1, ProgramEditor::BeatFromColumn);
+    QVERIFY(rest->isEnabled());
+    QVERIFY(rest->isChecked());
+    table->setCurrentCell(0, ProgramEditor::BeatFromColumn);
+    QVERIFY(!rest->isChecked());
+
+    // Two stages cannot both take the rest; the box takes it from the second again.
+    rest->click();
+    QCOMPARE(table->item(0, ProgramEditor::LengthColumn)->text(), "rest");
+    QCOMPARE(editor.problemList(),
+             QStringList {"Stage 2, Length: Stage 1 takes the rest already; only one stage may."});
+    table->setCurrentCell(1, ProgramEditor::BeatFromColumn);
+    rest->click();
+    QCOMPARE(table->item(1, ProgramEditor::LengthColumn)->text(), "5m");
+    QVERIFY(editor.isValid());
+    QCOMPARE(editor.program().stages[0].length.kind, StageLength::Kind::Rest);
+    QCOMPARE(editor.program().stages[1].length.seconds, 300);
 }
 
 QTEST_MAIN(TestProgramsMenu)

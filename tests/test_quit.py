@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Every way a user ends the program mid-session ramps the sound out as Stop does: the media
-controls' Quit (MPRIS, through busctl), the window's close (Alt+F4 to the window manager) and
-SIGTERM. The real program plays the tone and pink noise on the private desktop's sound server,
+controls' Quit (MPRIS, through busctl), the window's close (Alt+F4 to the window manager), File >
+Quit and File > Close Window on their keys (Ctrl+Q, Ctrl+W) and SIGTERM. The real program plays the tone and pink noise on the private desktop's sound server,
 recorded with parec. The sound ends as a ramp does, not cut off: the largest step between
 neighbouring samples where it ends is no larger than the sound's own while it played. It is silent
 soon after the request, and the program ends; also when the sound server hangs. (The Stop ramp's
@@ -99,13 +99,22 @@ def quit_through_mpris(app, window):
 # plays on, with no step. Alt+F4 then goes through the window manager, as from a user's keyboard.
 def uncover_the_window(window):
     run(['xdotool', 'key', 'Escape'])
-    wait_until(lambda: visible_windows(name='^Velmora$') == [window], 10,
+    # While a session plays, the window's title names its program before "Velmora".
+    wait_until(lambda: visible_windows(name='Velmora$') == [window], 10,
                "the session screen to close")
     run(['xdotool', 'windowactivate', '--sync', window])
 
 
 def close_the_window(app, window):
     run(['xdotool', 'key', 'alt+F4'])
+
+
+def press_ctrl_q(app, window):
+    run(['xdotool', 'key', 'ctrl+q'])
+
+
+def press_ctrl_w(app, window):
+    run(['xdotool', 'key', 'ctrl+w'])
 
 
 def terminate(app, window):
@@ -115,6 +124,8 @@ def terminate(app, window):
 # Each way: its name, what readies it without a sound of its own, and the request itself.
 WAYS = [("MPRIS Quit", None, quit_through_mpris),
         ("the window's close", uncover_the_window, close_the_window),
+        ("File > Quit, Ctrl+Q", uncover_the_window, press_ctrl_q),
+        ("Close Window, Ctrl+W", uncover_the_window, press_ctrl_w),
         ("SIGTERM", None, terminate)]
 
 

@@ -706,6 +706,9 @@ void TestRender::errorsLeaveNoFile_data()
     QTest::newRow("output folder read-only")
         << QStringList {"--program", "3", output} << Arrangement::ReadOnlyFolder
         << "cannot write in output folder OUT: Read-only file system";
+    QTest::newRow("output folder of the kernel's")
+        << QStringList {"--program", "3", "/proc/night.flac"} << Arrangement::AsInstalled
+        << "cannot write in output folder /proc: it takes no new files";
     QTest::newRow("ambient file missing")
         << QStringList {"--program", "3", "--ambient", "water", output} << Arrangement::WaterMissing
         << "ambient file RESOURCES/water.mp3: is missing";

@@ -406,6 +406,8 @@ void TestSession::mediaControlsPlayWithoutTheLight()
 void TestSession::sessionEndsByItself()
 {
     player->setClock(virtualTime);
+    // The length the tests before chose is remembered: this one sets its own, 5 minutes.
+    setDuration(0, 0);
     click("program3");
     click("startButton");
     QVERIFY(WindowParts::sessionScreenShown());

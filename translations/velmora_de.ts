@@ -347,10 +347,6 @@ p, li { white-space: pre-wrap; }
         <translation>Programm duplizieren</translation>
     </message>
     <message>
-        <source>Choose a program to duplicate first.</source>
-        <translation>Wählen Sie zuerst ein Programm zum Duplizieren.</translation>
-    </message>
-    <message>
         <source>Delete Program</source>
         <translation>Programm löschen</translation>
     </message>
@@ -425,6 +421,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>More Programs...</source>
         <translation>Weitere Programme …</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Health Note</source>
+        <translation>&amp;Gesundheitshinweis</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>Ü&amp;ber Velmora</translation>
+    </message>
+    <message>
+        <source>Health Note</source>
+        <translation>Gesundheitshinweis</translation>
+    </message>
+    <message>
+        <source>Velmora is made to help you relax, sleep and wake. It is not a medical treatment and does not take the place of one.</source>
+        <translation>Velmora soll Ihnen helfen, sich zu entspannen, einzuschlafen und aufzuwachen. Es ist keine medizinische Behandlung und ersetzt keine.</translation>
+    </message>
+    <message>
+        <source>The Visualizer flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: if you, or anyone who may see the screen, could be at risk, leave Visualizer unchecked.
+
+Do not listen while you drive or do anything else that needs your attention, and keep the volume low.</source>
+        <translation>Die Visualisierung lässt den ganzen Bildschirm bis zu 12,5-mal pro Sekunde blinken. Blinkendes Licht in diesem Takt kann bei Menschen mit photosensibler Epilepsie Anfälle auslösen: Wenn Sie oder jemand, der den Bildschirm sehen kann, gefährdet sein könnten, lassen Sie „Visualisieren“ ausgeschaltet.
+
+Hören Sie nicht zu, während Sie Auto fahren oder etwas anderes tun, das Ihre Aufmerksamkeit braucht, und halten Sie die Lautstärke niedrig.</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Über Velmora</translation>
+    </message>
+    <message>
+        <source>A brainwave-entrainment player: a beat in your headphones, a calm ambient sound and, if you wish, a flashing light, moving through the stages of a program to help you fall asleep or wake up.</source>
+        <translation>Ein Player zur Gehirnwellen-Synchronisation: ein Beat in Ihren Kopfhörern, ein ruhiger Hintergrundklang und, wenn Sie möchten, ein blinkendes Licht, die sich durch die Phasen eines Programms bewegen, um Ihnen beim Einschlafen oder Aufwachen zu helfen.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>In den &amp;Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -556,8 +604,8 @@ p, li { white-space: pre-wrap; }
         <translation>Die Datei dieses Programms enthält einen Fehler.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (fehlerhaft)</translation>
     </message>
 </context>
 <context>
@@ -657,6 +705,70 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The plot returns when every stage can be read.</source>
         <translation>Das Diagramm erscheint wieder, sobald alle Phasen gültig sind.</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>Füllt den &amp;Rest der Sitzung</translation>
+    </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Verlauf einer Sitzung von:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;Gelb</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;Rot</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>&amp;Blau</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;Magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;Cyan</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>If you discard them, they are lost.</source>
+        <translation>Wenn Sie sie verwerfen, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>It cannot be saved yet: %1</source>
+        <translation>Es kann noch nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Andere Farbe …</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Farbe der Phase</translation>
     </message>
 </context>
 <context>
@@ -798,18 +910,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ToneKind</name>
     <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Binauraler Beat (Kopfhörer)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Isochrone Pulse (Lautsprecher)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Monauraler Beat (Lautsprecher)</translation>
-    </message>
-    <message>
         <source>Headphones required for best results</source>
         <translation>Für beste Wirkung Kopfhörer verwenden</translation>
     </message>
@@ -820,6 +920,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
         <translation>Für Lautsprecher im Menü „Klang“ isochron oder monaural wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Binaural Beat (Headphones)</source>
+        <translation>&amp;Binauraler Beat (Kopfhörer)</translation>
+    </message>
+    <message>
+        <source>&amp;Isochronic Pulses (Speakers)</source>
+        <translation>&amp;Isochrone Pulse (Lautsprecher)</translation>
+    </message>
+    <message>
+        <source>&amp;Monaural Beat (Speakers)</source>
+        <translation>&amp;Monauraler Beat (Lautsprecher)</translation>
     </message>
 </context>
 <context>

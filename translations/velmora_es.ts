@@ -347,10 +347,6 @@ p, li { white-space: pre-wrap; }
         <translation>Duplicar programa</translation>
     </message>
     <message>
-        <source>Choose a program to duplicate first.</source>
-        <translation>Elija primero un programa para duplicar.</translation>
-    </message>
-    <message>
         <source>Delete Program</source>
         <translation>Eliminar programa</translation>
     </message>
@@ -425,6 +421,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>More Programs...</source>
         <translation>Más programas…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Health Note</source>
+        <translation>Nota de &amp;salud</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>&amp;Acerca de Velmora</translation>
+    </message>
+    <message>
+        <source>Health Note</source>
+        <translation>Nota de salud</translation>
+    </message>
+    <message>
+        <source>Velmora is made to help you relax, sleep and wake. It is not a medical treatment and does not take the place of one.</source>
+        <translation>Velmora está hecho para ayudarle a relajarse, dormir y despertar. No es un tratamiento médico ni sustituye a ninguno.</translation>
+    </message>
+    <message>
+        <source>The Visualizer flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: if you, or anyone who may see the screen, could be at risk, leave Visualizer unchecked.
+
+Do not listen while you drive or do anything else that needs your attention, and keep the volume low.</source>
+        <translation>El visualizador hace parpadear toda la pantalla hasta 12,5 veces por segundo. La luz parpadeante a estas frecuencias puede provocar crisis en personas con epilepsia fotosensible: si usted, o cualquiera que pueda ver la pantalla, pudiera estar en riesgo, deje «Visualizador» sin marcar.
+
+No lo escuche mientras conduce ni mientras hace cualquier otra cosa que requiera su atención, y mantenga el volumen bajo.</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Acerca de Velmora</translation>
+    </message>
+    <message>
+        <source>A brainwave-entrainment player: a beat in your headphones, a calm ambient sound and, if you wish, a flashing light, moving through the stages of a program to help you fall asleep or wake up.</source>
+        <translation>Un reproductor de sincronización de ondas cerebrales: un pulso en sus auriculares, un sonido ambiental tranquilo y, si lo desea, una luz parpadeante, que avanzan por las etapas de un programa para ayudarle a dormirse o a despertar.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>&amp;Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -556,8 +604,8 @@ p, li { white-space: pre-wrap; }
         <translation>El archivo de este programa tiene un error.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (con errores)</translation>
     </message>
 </context>
 <context>
@@ -657,6 +705,70 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The plot returns when every stage can be read.</source>
         <translation>El gráfico vuelve cuando cada etapa se puede leer.</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>Ocupa el &amp;resto de la sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Gráfica de una sesión de:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;amarillo</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;rojo</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>a&amp;zul</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;cian</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing?</source>
+        <translation>¿Guardar los cambios de «%1» antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>If you discard them, they are lost.</source>
+        <translation>Si los descarta, se perderán.</translation>
+    </message>
+    <message>
+        <source>It cannot be saved yet: %1</source>
+        <translation>Todavía no se puede guardar: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Otro color…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Color de la etapa</translation>
     </message>
 </context>
 <context>
@@ -798,18 +910,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ToneKind</name>
     <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Pulso binaural (auriculares)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Pulsos isocrónicos (altavoces)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Pulso monoaural (altavoces)</translation>
-    </message>
-    <message>
         <source>Headphones required for best results</source>
         <translation>Use auriculares para un mejor efecto</translation>
     </message>
@@ -820,6 +920,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
         <translation>Con altavoces, elija isocrónico o monoaural en el menú «Sonido»</translation>
+    </message>
+    <message>
+        <source>&amp;Binaural Beat (Headphones)</source>
+        <translation>Pulso &amp;binaural (auriculares)</translation>
+    </message>
+    <message>
+        <source>&amp;Isochronic Pulses (Speakers)</source>
+        <translation>Pulsos &amp;isocrónicos (altavoces)</translation>
+    </message>
+    <message>
+        <source>&amp;Monaural Beat (Speakers)</source>
+        <translation>Pulso &amp;monoaural (altavoces)</translation>
     </message>
 </context>
 <context>

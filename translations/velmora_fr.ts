@@ -347,10 +347,6 @@ p, li { white-space: pre-wrap; }
         <translation>Dupliquer le programme</translation>
     </message>
     <message>
-        <source>Choose a program to duplicate first.</source>
-        <translation>Choisissez d’abord un programme à dupliquer.</translation>
-    </message>
-    <message>
         <source>Delete Program</source>
         <translation>Supprimer le programme</translation>
     </message>
@@ -425,6 +421,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>More Programs...</source>
         <translation>Autres programmes…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Health Note</source>
+        <translation>&amp;Avertissement de santé</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>À &amp;propos de Velmora</translation>
+    </message>
+    <message>
+        <source>Health Note</source>
+        <translation>Avertissement de santé</translation>
+    </message>
+    <message>
+        <source>Velmora is made to help you relax, sleep and wake. It is not a medical treatment and does not take the place of one.</source>
+        <translation>Velmora est conçu pour vous aider à vous détendre, à dormir et à vous réveiller. Ce n’est pas un traitement médical et il n’en remplace aucun.</translation>
+    </message>
+    <message>
+        <source>The Visualizer flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: if you, or anyone who may see the screen, could be at risk, leave Visualizer unchecked.
+
+Do not listen while you drive or do anything else that needs your attention, and keep the volume low.</source>
+        <translation>Le visualiseur fait clignoter tout l’écran jusqu’à 12,5 fois par seconde. Une lumière qui clignote à ces fréquences peut déclencher des crises chez les personnes atteintes d’épilepsie photosensible&#xa0;: si vous, ou quiconque peut voir l’écran, risquez d’être concerné, laissez «&#xa0;Visualiseur&#xa0;» décoché.
+
+N’écoutez pas en conduisant ni en faisant quoi que ce soit qui demande votre attention, et gardez un volume bas.</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>À propos de Velmora</translation>
+    </message>
+    <message>
+        <source>A brainwave-entrainment player: a beat in your headphones, a calm ambient sound and, if you wish, a flashing light, moving through the stages of a program to help you fall asleep or wake up.</source>
+        <translation>Un lecteur de synchronisation des ondes cérébrales&#xa0;: un battement dans votre casque, un son d’ambiance apaisant et, si vous le souhaitez, une lumière clignotante, qui suivent les étapes d’un programme pour vous aider à vous endormir ou à vous réveiller.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>&amp;Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -556,8 +604,8 @@ p, li { white-space: pre-wrap; }
         <translation>Le fichier de ce programme contient une erreur.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (erreur)</translation>
     </message>
 </context>
 <context>
@@ -657,6 +705,70 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The plot returns when every stage can be read.</source>
         <translation>Le tracé revient quand chaque étape peut être lue.</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>Occupe le re&amp;ste de la séance</translation>
+    </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Graphique d’une séance de&#xa0;:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;jaune</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;rouge</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>&amp;bleu</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;cyan</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>reste</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>If you discard them, they are lost.</source>
+        <translation>Si vous les abandonnez, elles seront perdues.</translation>
+    </message>
+    <message>
+        <source>It cannot be saved yet: %1</source>
+        <translation>Il ne peut pas encore être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Autre couleur…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Couleur de l’étape</translation>
     </message>
 </context>
 <context>
@@ -798,18 +910,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ToneKind</name>
     <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Battement binaural (casque)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Impulsions isochrones (haut-parleurs)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Battement monaural (haut-parleurs)</translation>
-    </message>
-    <message>
         <source>Headphones required for best results</source>
         <translation>Casque requis pour un effet optimal</translation>
     </message>
@@ -820,6 +920,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
         <translation>Sur haut-parleurs, choisissez isochrone ou monaural dans «&#xa0;Son&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&amp;Binaural Beat (Headphones)</source>
+        <translation>Battement &amp;binaural (casque)</translation>
+    </message>
+    <message>
+        <source>&amp;Isochronic Pulses (Speakers)</source>
+        <translation>&amp;Impulsions isochrones (haut-parleurs)</translation>
+    </message>
+    <message>
+        <source>&amp;Monaural Beat (Speakers)</source>
+        <translation>Battement &amp;monaural (haut-parleurs)</translation>
     </message>
 </context>
 <context>

@@ -347,10 +347,6 @@ p, li { white-space: pre-wrap; }
         <translation>Duplica programma</translation>
     </message>
     <message>
-        <source>Choose a program to duplicate first.</source>
-        <translation>Scegli prima un programma da duplicare.</translation>
-    </message>
-    <message>
         <source>Delete Program</source>
         <translation>Elimina programma</translation>
     </message>
@@ -425,6 +421,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>More Programs...</source>
         <translation>Altri programmi…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>E&amp;sci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Health Note</source>
+        <translation>Nota sulla &amp;salute</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>&amp;Informazioni su Velmora</translation>
+    </message>
+    <message>
+        <source>Health Note</source>
+        <translation>Nota sulla salute</translation>
+    </message>
+    <message>
+        <source>Velmora is made to help you relax, sleep and wake. It is not a medical treatment and does not take the place of one.</source>
+        <translation>Velmora è fatto per aiutarti a rilassarti, dormire e svegliarti. Non è una cura medica e non ne sostituisce alcuna.</translation>
+    </message>
+    <message>
+        <source>The Visualizer flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: if you, or anyone who may see the screen, could be at risk, leave Visualizer unchecked.
+
+Do not listen while you drive or do anything else that needs your attention, and keep the volume low.</source>
+        <translation>Il visualizzatore fa lampeggiare tutto lo schermo fino a 12,5 volte al secondo. La luce lampeggiante a queste frequenze può scatenare crisi nelle persone con epilessia fotosensibile: se tu, o chiunque possa vedere lo schermo, potreste essere a rischio, lascia «Visualizza» deselezionato.
+
+Non ascoltare mentre guidi o fai qualsiasi altra cosa che richieda la tua attenzione, e tieni il volume basso.</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Informazioni su Velmora</translation>
+    </message>
+    <message>
+        <source>A brainwave-entrainment player: a beat in your headphones, a calm ambient sound and, if you wish, a flashing light, moving through the stages of a program to help you fall asleep or wake up.</source>
+        <translation>Un lettore per la sincronizzazione delle onde cerebrali: un battimento nelle cuffie, un suono ambientale calmo e, se vuoi, una luce lampeggiante, che seguono le fasi di un programma per aiutarti ad addormentarti o a svegliarti.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>&amp;Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -556,8 +604,8 @@ p, li { white-space: pre-wrap; }
         <translation>Il file di questo programma contiene un errore.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (errore)</translation>
     </message>
 </context>
 <context>
@@ -657,6 +705,70 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The plot returns when every stage can be read.</source>
         <translation>Il grafico ritorna quando ogni fase è leggibile.</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>&amp;Occupa il resto della sessione</translation>
+    </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Traccia una sessione di:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;giallo</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;rosso</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>&amp;blu</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;ciano</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Salvare le modifiche a «%1» prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>If you discard them, they are lost.</source>
+        <translation>Se le scarti, andranno perse.</translation>
+    </message>
+    <message>
+        <source>It cannot be saved yet: %1</source>
+        <translation>Non si può ancora salvare: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Sal&amp;va</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Altro colore…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Colore della fase</translation>
     </message>
 </context>
 <context>
@@ -798,18 +910,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ToneKind</name>
     <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Battimento binaurale (cuffie)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Impulsi isocronici (altoparlanti)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Battimento monoaurale (altoparlanti)</translation>
-    </message>
-    <message>
         <source>Headphones required for best results</source>
         <translation>Usa le cuffie per un effetto migliore</translation>
     </message>
@@ -820,6 +920,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
         <translation>Con gli altoparlanti, scegli isocronico o monoaurale in «Suono»</translation>
+    </message>
+    <message>
+        <source>&amp;Binaural Beat (Headphones)</source>
+        <translation>Battimento &amp;binaurale (cuffie)</translation>
+    </message>
+    <message>
+        <source>&amp;Isochronic Pulses (Speakers)</source>
+        <translation>&amp;Impulsi isocronici (altoparlanti)</translation>
+    </message>
+    <message>
+        <source>&amp;Monaural Beat (Speakers)</source>
+        <translation>Battimento &amp;monoaurale (altoparlanti)</translation>
     </message>
 </context>
 <context>

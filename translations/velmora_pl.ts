@@ -347,10 +347,6 @@ p, li { white-space: pre-wrap; }
         <translation>Zduplikuj program</translation>
     </message>
     <message>
-        <source>Choose a program to duplicate first.</source>
-        <translation>Najpierw wybierz program do zduplikowania.</translation>
-    </message>
-    <message>
         <source>Delete Program</source>
         <translation>Usuń program</translation>
     </message>
@@ -425,6 +421,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>More Programs...</source>
         <translation>Więcej programów…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Zamknij okno</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Health Note</source>
+        <translation>Informacja o &amp;zdrowiu</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>&amp;O programie Velmora</translation>
+    </message>
+    <message>
+        <source>Health Note</source>
+        <translation>Informacja o zdrowiu</translation>
+    </message>
+    <message>
+        <source>Velmora is made to help you relax, sleep and wake. It is not a medical treatment and does not take the place of one.</source>
+        <translation>Velmora ma pomóc ci się odprężyć, zasnąć i obudzić. Nie jest leczeniem i go nie zastępuje.</translation>
+    </message>
+    <message>
+        <source>The Visualizer flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: if you, or anyone who may see the screen, could be at risk, leave Visualizer unchecked.
+
+Do not listen while you drive or do anything else that needs your attention, and keep the volume low.</source>
+        <translation>Wizualizacja sprawia, że cały ekran miga do 12,5 razy na sekundę. Migające światło o tej częstotliwości może wywołać napady u osób z padaczką fotogenną: jeśli ty lub ktokolwiek, kto może widzieć ekran, możecie być zagrożeni, zostaw pole „Wizualizacja” odznaczone.
+
+Nie słuchaj podczas prowadzenia pojazdu ani innych czynności wymagających uwagi i utrzymuj niską głośność.</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>O programie Velmora</translation>
+    </message>
+    <message>
+        <source>A brainwave-entrainment player: a beat in your headphones, a calm ambient sound and, if you wish, a flashing light, moving through the stages of a program to help you fall asleep or wake up.</source>
+        <translation>Odtwarzacz do synchronizacji fal mózgowych: dudnienie w słuchawkach, spokojny dźwięk tła i, jeśli chcesz, migające światło, które przechodzą przez etapy programu, aby pomóc ci zasnąć lub się obudzić.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>&amp;Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -556,8 +604,8 @@ p, li { white-space: pre-wrap; }
         <translation>Plik tego programu zawiera błąd.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (błąd)</translation>
     </message>
 </context>
 <context>
@@ -657,6 +705,70 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The plot returns when every stage can be read.</source>
         <translation>Wykres wróci, gdy każdy etap da się odczytać.</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>Trwa do &amp;końca sesji</translation>
+    </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>Wykres &amp;sesji o długości:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;żółty</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;czerwony</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>&amp;niebieski</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>c&amp;yjan</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>reszta</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Zapisać zmiany w „%1” przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>If you discard them, they are lost.</source>
+        <translation>Jeśli je odrzucisz, zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>It cannot be saved yet: %1</source>
+        <translation>Nie można go jeszcze zapisać: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Inny kolor…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Kolor etapu</translation>
     </message>
 </context>
 <context>
@@ -798,18 +910,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ToneKind</name>
     <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Dudnienie binauralne (słuchawki)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Impulsy izochroniczne (głośniki)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Dudnienie monauralne (głośniki)</translation>
-    </message>
-    <message>
         <source>Headphones required for best results</source>
         <translation>Najlepiej słuchać w słuchawkach</translation>
     </message>
@@ -820,6 +920,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
         <translation>Na głośnikach wybierz w menu „Dźwięk” izochroniczne lub monauralne</translation>
+    </message>
+    <message>
+        <source>&amp;Binaural Beat (Headphones)</source>
+        <translation>Dudnienie &amp;binauralne (słuchawki)</translation>
+    </message>
+    <message>
+        <source>&amp;Isochronic Pulses (Speakers)</source>
+        <translation>&amp;Impulsy izochroniczne (głośniki)</translation>
+    </message>
+    <message>
+        <source>&amp;Monaural Beat (Speakers)</source>
+        <translation>Dudnienie &amp;monauralne (głośniki)</translation>
     </message>
 </context>
 <context>

@@ -347,10 +347,6 @@ p, li { white-space: pre-wrap; }
         <translation>Duplicar programa</translation>
     </message>
     <message>
-        <source>Choose a program to duplicate first.</source>
-        <translation>Escolha primeiro um programa para duplicar.</translation>
-    </message>
-    <message>
         <source>Delete Program</source>
         <translation>Excluir programa</translation>
     </message>
@@ -425,6 +421,58 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>More Programs...</source>
         <translation>Mais programas…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Fechar janela</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Health Note</source>
+        <translation>&amp;Aviso de saúde</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>S&amp;obre o Velmora</translation>
+    </message>
+    <message>
+        <source>Health Note</source>
+        <translation>Aviso de saúde</translation>
+    </message>
+    <message>
+        <source>Velmora is made to help you relax, sleep and wake. It is not a medical treatment and does not take the place of one.</source>
+        <translation>O Velmora foi feito para ajudar você a relaxar, dormir e acordar. Não é um tratamento médico e não substitui nenhum.</translation>
+    </message>
+    <message>
+        <source>The Visualizer flashes the whole screen up to 12.5 times a second. Flashing light at these rates can trigger seizures in people with photosensitive epilepsy: if you, or anyone who may see the screen, could be at risk, leave Visualizer unchecked.
+
+Do not listen while you drive or do anything else that needs your attention, and keep the volume low.</source>
+        <translation>O visualizador faz a tela inteira piscar até 12,5 vezes por segundo. Luz piscante nessas frequências pode provocar crises em pessoas com epilepsia fotossensível: se você, ou qualquer pessoa que possa ver a tela, correr risco, deixe “Visualizador” desmarcado.
+
+Não ouça enquanto dirige ou faz qualquer outra coisa que exija sua atenção, e mantenha o volume baixo.</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Sobre o Velmora</translation>
+    </message>
+    <message>
+        <source>A brainwave-entrainment player: a beat in your headphones, a calm ambient sound and, if you wish, a flashing light, moving through the stages of a program to help you fall asleep or wake up.</source>
+        <translation>Um reprodutor de sincronização de ondas cerebrais: uma batida nos seus fones de ouvido, um som ambiente calmo e, se você quiser, uma luz piscante, que percorrem as etapas de um programa para ajudar você a adormecer ou acordar.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>&amp;Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -556,8 +604,8 @@ p, li { white-space: pre-wrap; }
         <translation>O arquivo deste programa tem um erro.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (error)</source>
+        <translation>%1 (com erro)</translation>
     </message>
 </context>
 <context>
@@ -657,6 +705,70 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The plot returns when every stage can be read.</source>
         <translation>O gráfico volta quando cada etapa puder ser lida.</translation>
+    </message>
+    <message>
+        <source>Las&amp;ts the rest of the session</source>
+        <translation>&amp;Ocupa o restante da sessão</translation>
+    </message>
+    <message>
+        <source>&amp;Plot a session of:</source>
+        <translation>&amp;Gráfico de uma sessão de:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;yellow</source>
+        <translation>&amp;amarelo</translation>
+    </message>
+    <message>
+        <source>&amp;red</source>
+        <translation>&amp;vermelho</translation>
+    </message>
+    <message>
+        <source>&amp;blue</source>
+        <translation>a&amp;zul</translation>
+    </message>
+    <message>
+        <source>&amp;magenta</source>
+        <translation>&amp;magenta</translation>
+    </message>
+    <message>
+        <source>&amp;cyan</source>
+        <translation>&amp;ciano</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>restante</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Salvar as alterações em “%1” antes de fechar?</translation>
+    </message>
+    <message>
+        <source>If you discard them, they are lost.</source>
+        <translation>Se você as descartar, elas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>It cannot be saved yet: %1</source>
+        <translation>Ainda não é possível salvar: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Other Colour...</source>
+        <translation>&amp;Outra cor…</translation>
+    </message>
+    <message>
+        <source>Stage Colour</source>
+        <translation>Cor da etapa</translation>
     </message>
 </context>
 <context>
@@ -798,18 +910,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ToneKind</name>
     <message>
-        <source>Binaural Beat (Headphones)</source>
-        <translation>Batida binaural (fones de ouvido)</translation>
-    </message>
-    <message>
-        <source>Isochronic Pulses (Speakers)</source>
-        <translation>Pulsos isocrônicos (alto-falantes)</translation>
-    </message>
-    <message>
-        <source>Monaural Beat (Speakers)</source>
-        <translation>Batida monaural (alto-falantes)</translation>
-    </message>
-    <message>
         <source>Headphones required for best results</source>
         <translation>Use fones de ouvido para melhor efeito</translation>
     </message>
@@ -820,6 +920,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>On speakers, choose Isochronic or Monaural in the Sound menu</source>
         <translation>Em alto-falantes, escolha isocrônico ou monaural no menu “Som”</translation>
+    </message>
+    <message>
+        <source>&amp;Binaural Beat (Headphones)</source>
+        <translation>Batida &amp;binaural (fones de ouvido)</translation>
+    </message>
+    <message>
+        <source>&amp;Isochronic Pulses (Speakers)</source>
+        <translation>&amp;Pulsos isocrônicos (alto-falantes)</translation>
+    </message>
+    <message>
+        <source>&amp;Monaural Beat (Speakers)</source>
+        <translation>Batida &amp;monaural (alto-falantes)</translation>
     </message>
 </context>
 <context>
