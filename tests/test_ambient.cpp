@@ -147,9 +147,8 @@ void TestAmbient::cleanup()
 
 void TestAmbient::choose(const QString &item)
 {
-    auto *box = WindowParts::child<QComboBox>(window, "comboBox");
-    QTest::keyClick(box, item.at(0).toLower().toLatin1());
-    QCOMPARE(box->currentText(), item);
+    QVERIFY2(WindowParts::choose(WindowParts::child<QComboBox>(window, "comboBox"), item),
+             qPrintable(item));
 }
 
 qint64 TestAmbient::waitForAmbient(qint64 from, int timeoutMs)

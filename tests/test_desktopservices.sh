@@ -25,6 +25,10 @@ player_property() { property org.mpris.MediaPlayer2.Player "$1"; }
 status_is() { [ "$(playerctl -p velmora status 2>/dev/null)" = "$1" ]; }
 log_has() { grep -q -- "$1" "$work/inhibit.log"; }
 log_count() { grep -c -- "$1" "$work/inhibit.log"; }
+# Counted anew at each try of wait_for: a release comes a moment after the status changes.
+all_released() {
+    [ "$(log_count 'portal close')" -ge 1 ] && [ "$(log_count 'portal close')" -eq "$(log_count 'portal inhibit')" ]
+}
 
 start_standin() {
     : >"$work/inhibit.log"
@@ -122,7 +126,7 @@ check "the screen closed, the request is made again with the suspend flag alone"
 check "and the one with the idle flag released" test "$(log_count 'portal close')" -eq 2
 
 check "PlayPause stops a session" sh -c "playerctl -p velmora play-pause; $(declare -f wait_for status_is); wait_for status_is Stopped"
-check "the portal request is released at Stop" wait_for test "$(log_count 'portal close')" -ge 1 -a "$(log_count 'portal close')" -eq "$(log_count 'portal inhibit')"
+check "the portal request is released at Stop" wait_for all_released
 check "PlayPause starts one again" sh -c "playerctl -p velmora play-pause; $(declare -f wait_for status_is); wait_for status_is Playing"
 check "Pause is answered and does nothing: a session cannot pause" busctl --user call $mpris /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player Pause
 check "the session plays on after Pause" status_is Playing

@@ -108,7 +108,7 @@ void TestExport::exportIsWhatTheCommandWrites()
     const QString rendered = folder.filePath("rendered.flac");
 
     part<QPushButton>("program3")->click();
-    part<QComboBox>("comboBox")->setCurrentIndex(1);
+    QVERIFY(WindowParts::choose(part<QComboBox>("comboBox"), QStringLiteral("Water")));
     part<QCheckBox>("Tone")->click();
     QVERIFY(!part<QCheckBox>("Tone")->isChecked());
 

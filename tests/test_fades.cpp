@@ -263,10 +263,8 @@ bool TestFades::measureAgainAfterServerGap(const QByteArray &pcm, qint64 from, i
 
 void TestFades::choose(const QString &item)
 {
-    auto *box = WindowParts::child<QComboBox>(window, "comboBox");
-    box->setFocus();
-    QTest::keyClick(box, item.at(0).toLower().toLatin1());
-    QCOMPARE(box->currentText(), item);
+    QVERIFY2(WindowParts::choose(WindowParts::child<QComboBox>(window, "comboBox"), item),
+             qPrintable(item));
 }
 
 // A five-minute session of Deep Sleep, with the tone's fade-in heard through: the tone plays at

@@ -23,6 +23,8 @@ stream_field() {
         $1 == "media.name" && substr($0, index($0, "\"")) == id { print (field == "index" ? index_ : volume); exit }'
 }
 stream_volume_is() { [ "$(stream_field "$1" volume)" = "$2" ]; }
+# Asked anew at each try of wait_for: the stream may reach the mixer after the status says Playing.
+stream_shown() { [ -n "$(stream_field "$1" index)" ]; }
 
 tone="Binaural tone"
 ambient="Ambient sound"
@@ -42,8 +44,7 @@ start_session() {
         wait_for sh -c "busctl --user get-property $mpris /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player CanPlay | grep -q true" && break
     done
     playerctl -p velmora play
-    wait_for status_is Playing && wait_for test -n "$(stream_field "$tone" index)" &&
-        wait_for test -n "$(stream_field "$ambient" index)"
+    wait_for status_is Playing && wait_for stream_shown "$tone" && wait_for stream_shown "$ambient"
 }
 
 check "a session plays both streams" start_session

@@ -5,6 +5,7 @@
 #include "display/sessionscreen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 // The parts of a main window that tests look at, found the way any Qt code could: the window's
@@ -15,6 +16,18 @@ template<typename T> T *child(const MainWindow *window, const char *objectName =
 {
     return objectName ? window->findChild<T *>(QLatin1String(objectName))
                       : window->findChild<T *>();
+}
+
+// Chooses the item of a combo box that reads `text`, wherever the list holds it and whatever the
+// box showed before, as a click on that item in the open list does; false when the box has no such
+// item. A letter typed into the box would land on whichever item comes first with it.
+inline bool choose(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return box->currentText() == text;
 }
 
 inline SessionScreen *sessionScreen()

@@ -42,7 +42,9 @@ VISUALIZER_BOX = (420, 270, 101, 20)
 HOURS_BOX = (220, 400, 81, 26)
 MINUTES_BOX = (310, 400, 81, 26)
 PROGRAM_COLUMN = (20, 60, 250, 332)
-AMBIENT_NONE = 6  # after Pink Noise, Water, Rain, Lullaby, Brown Noise and White Noise
+# "None" comes last of the sounds, just above "Your Own Sound...": counted from the list's end, it
+# stays in its place however many sounds come before it.
+AMBIENT_NONE_FROM_END = 1
 
 SCREEN = (1280, 800)
 TEXT_BAND = 40        # rows at the top of the session screen that hold the time-left line
@@ -125,15 +127,15 @@ class MainWindow:
         log(f"chose \"{PROGRAM_NAMES[number - 1]}\"")
         return self.ink(SELECTED_LABEL)
 
-    def choose_item(self, box, index, what):
+    def choose_item(self, box, index, what, from_end=False):
         """Opens a combo box with a click and picks an item with the keys, as a person at the
-        keyboard would: Home, Down to the item, Return."""
+        keyboard would: Home, Down to the item, Return; or End and Up to it, from_end."""
         focus(self.window)  # the keys go to the focused window
         before = set(visible_windows(class_name='velmora'))
         self.click(box)
         popup = wait_until(lambda: set(visible_windows(class_name='velmora')) - before, 5,
                            f"the {what} list to open")
-        press('Home', *(['Down'] * index), 'Return')
+        press(*(['End'] + ['Up'] * index if from_end else ['Home'] + ['Down'] * index), 'Return')
         wait_until(lambda: not popup & set(visible_windows(class_name='velmora')), 5,
                    f"the {what} list to close")
         log(f"chose item {index} in the {what} box")
@@ -444,7 +446,7 @@ def scenario_tone(run):
           "sound after Start with no program")
     log("Start with no program: a message, no sound")
 
-    window.choose_item(AMBIENT_BOX, AMBIENT_NONE, "ambient sound")
+    window.choose_item(AMBIENT_BOX, AMBIENT_NONE_FROM_END, "ambient sound", from_end=True)
     window.choose_item(MINUTES_BOX, 1, "minutes")  # 10 m
     window.toggle(VISUALIZER_BOX, "Visualizer")
     latencies = []
@@ -534,7 +536,7 @@ def scenario_visualizer(run):
     # tone.
     focus(window.window)
     none_frame = recorder.frames()  # before the list opens: the time to choose counts too
-    window.choose_item(AMBIENT_BOX, AMBIENT_NONE, "ambient sound")
+    window.choose_item(AMBIENT_BOX, AMBIENT_NONE_FROM_END, "ambient sound", from_end=True)
 
     def quiet_from():
         end = recorder.frames()
@@ -563,7 +565,7 @@ def scenario_session(run):
     window = run.start_app(light_warning='accepted')
     start_ink = window.ink(inner(START_BUTTON))
     name_ink = window.choose_program(3)  # Deep Sleep: 20 Hz, then 3 Hz; yellow, then red
-    window.choose_item(AMBIENT_BOX, AMBIENT_NONE, "ambient sound")
+    window.choose_item(AMBIENT_BOX, AMBIENT_NONE_FROM_END, "ambient sound", from_end=True)
     window.choose_item(HOURS_BOX, 0, "hours")  # 0 h
     window.choose_item(MINUTES_BOX, 0, "minutes")  # 5 m
     run.shot('main-window', window.grab())
