@@ -26,6 +26,16 @@ use_config_folder accepted
 render_memory=$((1024 * 1024 * 1024))
 # The window's libraries (Qt, OpenGL, PulseAudio) reserve more address space than they use.
 window_memory=$((8 * 1024 * 1024 * 1024))
+# A sanitizer's build reserves terabytes of address space for its shadow memory, which a limit on
+# address space would refuse at once: there the sanitizer's own limit on resident memory stands in.
+if ldd "$render" | grep -q libasan; then
+    asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}
+    render_limit=(env "ASAN_OPTIONS=${asan_options}hard_rss_limit_mb=$((render_memory >> 20))")
+    window_limit=(env "ASAN_OPTIONS=${asan_options}hard_rss_limit_mb=$((window_memory >> 20))")
+else
+    render_limit=(prlimit --as=$render_memory)
+    window_limit=(prlimit --as=$window_memory)
+fi
 
 program() { # NAME [BEAT]: a good program file's text
     printf '[Velmora Program]\nName=%s\n\n[Stage 1]\nLength=rest\nBeat=%s\nColour=blue\n' \
@@ -49,7 +59,7 @@ EOF
 # Runs velmora-render under the limits; its status in `status`, its output in $work/render.out and
 # $work/render.err.
 run_render() {
-    timeout -k 5 60 prlimit --as=$render_memory "$render" "$@" \
+    timeout -k 5 60 "${render_limit[@]}" "$render" "$@" \
         >"$work/render.out" 2>"$work/render.err"
     status=$?
 }
@@ -150,7 +160,7 @@ if setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null &&
     program "Locked Away" >"$locked/velmora/programs/locked.velmora"
     chmod 755 "$work" "$locked" "$locked/velmora"
     chmod 000 "$locked/velmora/programs"
-    timeout -k 5 60 prlimit --as=$render_memory setpriv --reuid=65534 --regid=65534 \
+    timeout -k 5 60 "${render_limit[@]}" setpriv --reuid=65534 --regid=65534 \
         --clear-groups env XDG_DATA_HOME="$locked" "$render" --list \
         >"$work/render.out" 2>"$work/render.err"
     status=$?
@@ -167,7 +177,7 @@ fi
 start_window() {
     # In the foreground, timeout passes a signal on to Velmora alone, once: a second one would end
     # it at once, as a second Ctrl+C does.
-    start_from_root timeout --foreground -k 5 60 prlimit --as=$window_memory "$velmora" "$@"
+    start_from_root timeout --foreground -k 5 60 "${window_limit[@]}" "$velmora" "$@"
 }
 window_titled() { xdotool search --onlyvisible --name "^$1\$"; }
 ends_on_sigterm() {
