@@ -28,7 +28,9 @@ render_memory=$((1024 * 1024 * 1024))
 window_memory=$((8 * 1024 * 1024 * 1024))
 # A sanitizer's build reserves terabytes of address space for its shadow memory, which a limit on
 # address space would refuse at once: there the sanitizer's own limit on resident memory stands in.
-if ldd "$render" | grep -q libasan; then
+# The whole list is read before it is searched: grep -q would stop at the first match and leave ldd
+# to die of a closed pipe, which pipefail counts as no match.
+if [[ $(ldd "$render") == *libasan* ]]; then
     asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}
     render_limit=(env "ASAN_OPTIONS=${asan_options}hard_rss_limit_mb=$((render_memory >> 20))")
     window_limit=(env "ASAN_OPTIONS=${asan_options}hard_rss_limit_mb=$((window_memory >> 20))")
